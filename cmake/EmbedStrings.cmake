@@ -1,0 +1,13 @@
+# Writes the four string tables as byte arrays into one C++ source.
+set(body "// Generated from resources/strings/*.tsv at build time. Do not edit.\n#include <cstddef>\n\nnamespace tavrune_strings {\n")
+foreach(lang en fr es nl)
+  file(READ ${IN_DIR}/${lang}.tsv hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND body "extern const unsigned char k_${lang}[] = {\n${bytes}0x00};\nextern const std::size_t k_${lang}_size = ${size};\n")
+endforeach()
+string(APPEND body "}  // namespace tavrune_strings\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(RENAME ${OUT}.tmp ${OUT})

@@ -1,0 +1,169 @@
+#include "engine/Board.h"
+
+#include "engine/Random.h"
+
+WordokuDefaults CBoard::s_wordokuDefaults;
+
+CBoard::CBoard() {
+  ResetToDefaults(kSectionAll);
+  LoadSettings();
+}
+
+CBoard::~CBoard() = default;
+
+int CBoard::ResetToDefaults(int nSection) {
+  Random::SeedFromClock(65);
+  m_nViewMode = 0;
+  m_nZoomRatio = 100;
+  m_nScrollX = 0;
+  m_nScrollY = 0;
+  m_nEntryMode = 1;
+  m_nDefaultBoardSize = 9;
+  m_bShowMistakesToggle = 0;
+  m_nHighlightDigit = 0;
+  m_bPrintRendering = 0;
+  m_nPrintContext = 0;
+  m_bMultiBoardPage = 0;
+  m_bAllowBruteForceTech = 1;
+  m_nSelCount = 0;
+
+  if (nSection == kSectionAll || nSection == kSectionBoard) {
+    m_strName.clear();
+    m_strDescription.clear();
+    m_nLevel = 0;
+    m_nSize = 9;
+    m_nBoxSize = 3;
+    m_nClues = m_nSolved = m_nEmpty = 0;
+    m_nRating = 0;
+    for (int x = 0; x < kMaxGrid; ++x) {
+      for (int y = 0; y < kMaxGrid; ++y) {
+        m_grid[x][y] = CBoardCell{0, kStatePlaced, 0, m_grid[x][y].count};
+        m_reference[x][y] = CBoardCell{0, kStatePlaced, 0, 0};
+      }
+    }
+    m_bWordoku = 0;
+    m_nWordokuAssignmentType = s_wordokuDefaults.nAssignmentType;
+    m_strWordokuWordListPath = s_wordokuDefaults.strWordListPath;
+    m_nWordokuLocAssignmentType = s_wordokuDefaults.nLocAssignmentType;
+    m_nWordokuLocationNbr = s_wordokuDefaults.nLocationNbr;
+    m_strWordokuWord = kDefaultWordokuWord9;
+    m_strWordokuLetters = kDefaultWordokuWord9;
+  }
+  if (nSection == kSectionAll || nSection == kSectionScreen) m_screen = BoardScreenSettings{};
+  if (nSection == kSectionAll || nSection == kSectionPrint) m_print = BoardPrintSettings{};
+  return 1;
+}
+
+void CBoard::CopyFrom(const CBoard& src, int nSection) {
+  m_nViewMode = src.m_nViewMode;
+  m_nZoomRatio = src.m_nZoomRatio;
+  m_nScrollX = src.m_nScrollX;
+  m_nScrollY = src.m_nScrollY;
+  m_nEntryMode = src.m_nEntryMode;
+  m_nDefaultBoardSize = src.m_nDefaultBoardSize;
+  m_bShowMistakesToggle = src.m_bShowMistakesToggle;
+  m_nHighlightDigit = src.m_nHighlightDigit;
+  m_bPrintRendering = src.m_bPrintRendering;
+  m_nPrintContext = src.m_nPrintContext;
+  m_bMultiBoardPage = src.m_bMultiBoardPage;
+  m_bAllowBruteForceTech = src.m_bAllowBruteForceTech;
+  m_crDefaultScreenBkg = src.m_crDefaultScreenBkg;
+  m_crDefaultPrintBkg = src.m_crDefaultPrintBkg;
+  // The special-generation result travels with every copy, whatever the section.
+  m_nSpecialResultIndex = src.m_nSpecialResultIndex;
+  m_nSpecialAttempt = src.m_nSpecialAttempt;
+  m_nSpecialOccurrences = src.m_nSpecialOccurrences;
+  m_strSpecialLevelName = src.m_strSpecialLevelName;
+
+  if (nSection == kSectionAll || nSection == kSectionBoard) {
+    m_strName = src.m_strName;
+    m_strDescription = src.m_strDescription;
+    m_nLevel = src.m_nLevel;
+    m_nSize = src.m_nSize;
+    m_nBoxSize = src.m_nBoxSize;
+    m_nClues = src.m_nClues;
+    m_nSolved = src.m_nSolved;
+    m_nEmpty = src.m_nEmpty;
+    m_nRating = src.m_nRating;
+    for (int x = 0; x < kMaxGrid; ++x) {
+      for (int y = 0; y < kMaxGrid; ++y) {
+        m_grid[x][y] = src.m_grid[x][y];
+        m_reference[x][y] = src.m_reference[x][y];
+      }
+    }
+    m_bWordoku = src.m_bWordoku;
+    m_nWordokuAssignmentType = src.m_nWordokuAssignmentType;
+    m_nWordokuLocAssignmentType = src.m_nWordokuLocAssignmentType;
+    m_nWordokuLocationNbr = src.m_nWordokuLocationNbr;
+    m_strWordokuWord = src.m_strWordokuWord;
+    m_strWordokuLetters = src.m_strWordokuLetters;
+  }
+  if (nSection == kSectionAll || nSection == kSectionScreen) {
+    m_nLayout = src.m_nLayout;
+    m_nLayoutExtra = src.m_nLayoutExtra;
+    m_nLayoutLast = src.m_nLayoutLast;
+    m_nLayoutMore = src.m_nLayoutMore;
+    m_nCursorX = src.m_nCursorX;
+    m_nCursorY = src.m_nCursorY;
+    m_bHint = src.m_bHint;
+    m_screen = src.m_screen;
+    m_strWordokuWordListPath = src.m_strWordokuWordListPath;
+  }
+  if (nSection == kSectionAll || nSection == kSectionPrint) m_print = src.m_print;
+}
+
+int CBoard::CopyReferenceGridToBoard() {
+  for (int x = 0; x < m_nSize; ++x)
+    for (int y = 0; y < m_nSize; ++y) m_grid[x][y] = m_reference[x][y];
+  return 1;
+}
+
+int CBoard::CountCells() {
+  m_nClues = m_nSolved = m_nEmpty = 0;
+  for (int x = 0; x < m_nSize; ++x) {
+    for (int y = 0; y < m_nSize; ++y) {
+      const CBoardCell& cell = m_grid[x][y];
+      if (cell.state == kStateClue) ++m_nClues;
+      else if (cell.value == -1) ++m_nEmpty;
+      else ++m_nSolved;
+    }
+  }
+  return 1;
+}
+
+int CBoard::MaskToDigit(int mask) const {
+  for (int d = 1; d <= m_nSize; ++d)
+    if (mask & (1 << (d - 1))) return d;
+  return 0;
+}
+
+void CBoard::GetSymbolTextFor(std::string& out, bool bWordoku, int value, const std::string& letters) {
+  if (value < 0) {
+    out = ".";
+  } else if (bWordoku) {
+    // Only the values 1 to N have a letter; anything else shows as an empty cell rather than
+    // reading outside the letters.
+    out = (value >= 1 && static_cast<std::size_t>(value) <= letters.size()) ? std::string(1, letters[value - 1]) : ".";
+  } else if (value < 10) {
+    out = std::to_string(value);
+  } else {
+    out = std::string(1, static_cast<char>('A' + value - 10));
+  }
+}
+
+void CBoard::GetSymbolText(std::string& out, bool bWordoku, int value) const {
+  GetSymbolTextFor(out, bWordoku, value, m_strWordokuLetters);
+}
+
+std::string CBoard::GetSymbolText(bool bWordoku, int value) const {
+  std::string out;
+  GetSymbolText(out, bWordoku, value);
+  return out;
+}
+
+int CBoard::GetSymbolCode(bool bWordoku, int value) const {
+  if (value < 0) return 0;
+  if (!bWordoku) return value;
+  if (value < 1 || static_cast<std::size_t>(value) > m_strWordokuLetters.size()) return 0;
+  return static_cast<unsigned char>(m_strWordokuLetters[value - 1]) - 55;
+}

@@ -1,0 +1,240 @@
+#pragma once
+// The board: size, the working and the reference grid, name, level and rating, the Wordoku
+// letters, cursor and selection, and every display and print setting. Boards move data between
+// each other section by section (CopyFrom); there is no assignment.
+
+#include <array>
+#include <string>
+
+#include "engine/BoardCell.h"
+
+class CSolveStep;
+
+struct CRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+
+enum BoardSection : int {
+  kSectionAll = 0,
+  kSectionBoard = 1,
+  kSectionPrint = 2,
+  kSectionScreen = 3,
+};
+
+enum TextLayout : int {
+  kLayoutWebFriendly = 0,
+  kLayoutVBForums = 1,
+  kLayoutSadMan = 2,
+  kLayoutSimpleSudoku = 3,
+};
+
+// The word whose letters a 9x9 Wordoku shows until it gets letters of its own. It holds nine
+// different letters so that no two digits ever look alike.
+inline constexpr const char* kDefaultWordokuWord9 = "FLAMINGOS";
+inline constexpr const char* kDefaultWordokuWord16 = "LAZYCOMPUTERKIDS";
+
+// The screen settings block, with the defaults of a reset of the screen section.
+struct BoardScreenSettings {
+  int bShowGrid = 1;
+  int nBoxLineWidth = 3;
+  int nGridLineWidth = 3;
+  COLORREF crBoxColour = 0x808080;
+  COLORREF crGridColour = 0xC0C0C0;
+  int nCellHighLightStyle = 1;
+  COLORREF crBackgroundColour = 0xC4C4C4;
+  int bAlternateColour = 1;
+  int bUseDefaultBkgColor = 1;
+  COLORREF crBlockStartColour = 0xB4D2FF;
+  COLORREF crBlockEndColour = 0xECF3FF;
+  int nBlockFading = 2;
+  COLORREF crAltBlockStartColour = 0xFFB4B4;
+  COLORREF crAltBlockEndColour = 0xFFE6E6;
+  int nAltBlockFading = 2;
+  COLORREF crCluesColour = 0x008000;
+  COLORREF crGivensColour = 0xFF0000;
+  int bShowHelper = 1;
+  int bShowPencilMarksSetMode = 0;
+  int bSmartPencilsDisplay = 1;
+  COLORREF crMarkColour = 0x606060;
+  COLORREF crMarkAltColour = 0x606060;
+  COLORREF crHintCellColour = 0x00FFFF;
+  COLORREF crHintLineColour = 0x0000FF;
+  COLORREF crCrossOutColour = 0x000000;
+  COLORREF crHighLightColour = 0xFFFFC0;
+  int bShowMistakes = 1;
+  COLORREF crMistakesStartColour = 0x4A4AFF;
+  COLORREF crMistakesEndColour = 0x9393FF;
+  int nMistakesFading = 6;
+  // Copied with the screen section, stored as settings of their own.
+  int bRetrieveOnlyClues = 1;
+  int bPlayAnimation = 1;
+  int bPlaySoundOnSel = 1;
+  // The two colours of the single-colours hint; not stored.
+  COLORREF crChainColour1 = 0x4DB135;
+  COLORREF crChainColour2 = 0x8031B5;
+};
+
+// Print header and footer attributes, in this order.
+enum PrintAttribute : int {
+  kAttrHeaderDate,
+  kAttrHeaderTime,
+  kAttrHeaderDateTime,
+  kAttrHeaderName,
+  kAttrHeaderWordoku,
+  kAttrHeaderLevel,
+  kAttrFooterDate,
+  kAttrFooterTime,
+  kAttrFooterDateTime,
+  kAttrFooterName,
+  kAttrFooterWordoku,
+  kAttrFooterLevel,
+  kPrintAttributeCount
+};
+
+// The print settings block, with the defaults of a reset of the print section.
+struct BoardPrintSettings {
+  int bShowGrid = 1;
+  int nBoxLineWidth = 3;
+  int nGridLineWidth = 3;
+  COLORREF crBoxColour = 0x808080;
+  COLORREF crGridColour = 0xC0C0C0;
+  COLORREF crBackgroundColour = 0xC4C4C4;
+  int bAlternateColour = 1;
+  int bUseDefaultBkgColor = 1;
+  COLORREF crBlockStartColour = 0xB4D2FF;
+  COLORREF crBlockEndColour = 0xB4D2FF;
+  int nBlockFading = 0;
+  COLORREF crAltBlockStartColour = 0xFFB4B4;
+  COLORREF crAltBlockEndColour = 0xFFB4B4;
+  int nAltBlockFading = 0;
+  COLORREF crCluesColour = 0x008000;
+  COLORREF crGivensColour = 0xFF0000;
+  int bShowHelper = 1;
+  COLORREF crMarkColour = 0x606060;
+  COLORREF crMarkAltColour = 0x606060;
+  COLORREF crHighLightColour = 0xFFFFC0;
+  int bShowMistakes = 1;
+  COLORREF crMistakesStartColour = 0x4A4AFF;
+  COLORREF crMistakesEndColour = 0x9393FF;
+  int nMistakesFading = 6;
+  // "%d,%d,%d,%d,%d,%d,%d,%d" each; see PrintAttribute for the order.
+  std::array<std::string, kPrintAttributeCount> strAttr = {
+      "10,0,0,1,1,0,0,0", "10,0,0,0,1,0,0,0", "10,0,0,0,1,0,0,0", "10,1,0,3,5,1,1,0",
+      "10,1,2,5,1,1,0,0", "10,0,0,0,1,2,0,0", "10,0,0,1,1,0,0,0", "10,0,0,1,1,0,0,0",
+      "10,1,0,1,2,0,1,0", "10,0,0,1,1,0,0,0", "10,0,2,5,1,1,0,0", "10,1,0,1,2,2,1,0"};
+};
+
+// The Wordoku placement that every board reset takes; shared by all boards of the process.
+struct WordokuDefaults {
+  int nAssignmentType = 0;  // 0 random letters, 1 a word from the word list, 2 the user's word
+  std::string strWordListPath;
+  int nLocAssignmentType = 0;  // 0 random, 1 row, 2 column, 3 block
+  int nLocationNbr = 0;        // 1..N, 0 none
+};
+
+class CBoard {
+public:
+  CBoard();
+  virtual ~CBoard();
+  CBoard(const CBoard&) = delete;
+  CBoard& operator=(const CBoard&) = delete;
+
+  int ResetToDefaults(int nSection);
+  void CopyFrom(const CBoard& src, int nSection);
+  int CopyReferenceGridToBoard();
+  int CountCells();
+  int MaskToDigit(int mask) const;
+  void GetSymbolText(std::string& out, bool bWordoku, int value) const;
+  std::string GetSymbolText(bool bWordoku, int value) const;
+  static void GetSymbolTextFor(std::string& out, bool bWordoku, int value, const std::string& letters);
+  int GetSymbolCode(bool bWordoku, int value) const;
+
+  // Settings (BoardSettings.cpp).
+  int LoadSettings();
+  int SaveSettings();
+  // Wordoku letters (Wordoku.cpp).
+  void SetDefaultWordokuWord();
+  void AssignWordokuLetters();
+  void AssignRandomLetters();
+  void AssignWordFromList();
+  void OrderWordokuLetters();
+  void ComputeLocationDigits();
+  // Text layouts (BoardText.cpp).
+  int FormatAsText(bool bWordoku, std::string* out, int layout, int cells, bool referenceGrid) const;
+
+  static WordokuDefaults s_wordokuDefaults;
+
+  // 1. set by the painter while it renders for a printer
+  int m_bPrinting = 0;
+  // 2. print context
+  int m_bPrintRendering = 0;
+  int m_nPrintContext = 0;
+  int m_bMultiBoardPage = 0;
+  // 3. the hint being shown; not owned
+  CSolveStep* m_pSolveStep = nullptr;
+  // 4. "DefaultBoardSize"
+  int m_nDefaultBoardSize = 9;
+  // 5. layout geometry
+  std::array<int, 8> m_nLayout{};
+  int m_nZoomRatio = 100;
+  int m_nScrollX = 0;
+  int m_nScrollY = 0;
+  std::array<int, 4> m_nLayoutExtra{};
+  CRect m_cellRect[kMaxGrid][kMaxGrid]{};
+  int m_nLayoutLast = 0;
+  // 6. cursor
+  int m_nCursorX = 0;
+  int m_nCursorY = 0;
+  // 7. selection
+  int m_nSelCount = 0;
+  std::array<int, 16> m_nSelX{};
+  std::array<int, 16> m_nSelY{};
+  // 8. entry mode: 1 setting up, 0 solving, 2 showing a brute-force result
+  int m_nEntryMode = 1;
+  // 9.-10.
+  int m_bHint = 0;
+  int m_nHighlightDigit = 0;
+  // 11.-15.
+  std::string m_strName;
+  std::string m_strDescription;
+  int m_nLevel = 0;
+  int m_nSize = 9;
+  int m_nBoxSize = 3;
+  int m_nClues = 0;
+  int m_nSolved = 0;
+  int m_nEmpty = 0;
+  int m_nRating = 0;
+  // 16. working grid and reference grid (the known solution)
+  CellGrid m_grid{};
+  CellGrid m_reference{};
+  // 17.
+  int m_bWordoku = 0;
+  // 18.
+  BoardScreenSettings m_screen;
+  // 19. Wordoku placement
+  int m_nWordokuAssignmentType = 0;
+  std::string m_strWordokuWordListPath;
+  int m_nWordokuLocAssignmentType = 0;
+  int m_nWordokuLocationNbr = 0;
+  std::string m_strWordokuWord = kDefaultWordokuWord9;
+  std::string m_strWordokuLetters = kDefaultWordokuWord9;
+  // 22.-24.
+  int m_bShowMistakesToggle = 0;
+  int m_nViewMode = 0;  // "ViewMode": 0 digits, 1 letters
+  int m_bAllowBruteForceTech = 1;
+  // 25.-26.
+  BoardPrintSettings m_print;
+  COLORREF m_crDefaultScreenBkg = 0xF0F0F0;
+  COLORREF m_crDefaultPrintBkg = 0xFFFFFF;
+  // 27.
+  std::array<int, 4> m_nLayoutMore{};
+  // 28. special-generation result
+  int m_nSpecialResultIndex = 0;
+  int m_nSpecialAttempt = 0;
+  int m_nSpecialOccurrences = 0;
+  std::string m_strSpecialLevelName;
+  // 29.
+  std::array<int, 16> m_nLocationDigits{};
+};

@@ -1,0 +1,195 @@
+#pragma once
+// The solver bound to one board: set-up, candidates, value entry, brute force, the logical
+// techniques, rating and generation for a level. Its data is public because the panes, the
+// painter and the dialogs read it directly, as they read the board.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/Host.h"
+#include "engine/SolveStats.h"
+#include "engine/SolveStep.h"
+#include "engine/TechHierarchy.h"
+
+class CBoardGenerator;
+
+// Result codes of the solving operations.
+enum SolveResult : int {
+  kSolveFound = 0,
+  kSolveZeroCell = 1,
+  kSolveNoSolution = 3,
+  kSolveAborted = 6,
+};
+
+inline constexpr int kMaxHierarchies = 20;
+inline constexpr int kMaxSolutions = 50;
+inline constexpr int kTechniqueNames = 50;
+
+// The process-wide table from a one-candidate mask to its digit: entry 0 is -1, entry 1<<k is k+1,
+// every other entry 0.
+extern std::array<int, 32769> g_nMaskToDigit;
+
+// The full candidate mask of a grid size (0..16) and the bit of a digit (0..16).
+constexpr int FullMask(int n) { return (1 << n) - 1; }
+constexpr int DigitBit(int d) { return d == 0 ? 0 : 1 << (d - 1); }
+
+class CBoardSolver {
+public:
+  CBoardSolver();
+  virtual ~CBoardSolver();
+  CBoardSolver(const CBoardSolver&) = delete;
+  CBoardSolver& operator=(const CBoardSolver&) = delete;
+
+  // ---- Core (BoardSolver.cpp) ----
+  int SetupBoard(int N, int level, const std::string& name, const std::string& description, CBoard* source,
+                 bool cluesOnly, bool wordoku);
+  int RecomputeCandidates();
+  int PlaceDigit(int x, int y);
+  void AddCandidateBack(int x, int y, int value);
+  int ResetSolvedCells();
+  void CopyGrid(const CellGrid& from, CellGrid& to) const;
+  bool PumpMessages();
+  int EnterValue(int mode, int x, int y, int key);
+  // Reloads the 39 technique names (after a language switch).
+  void LoadTechniqueNames();
+
+  // ---- Brute force (BruteForce.cpp) ----
+  int SolveByBruteForce(int mode);
+  int Backtrack(int x, int y);
+  int PropagateNakedSingles();
+
+  // ---- Logical solving and hints (LogicalSolve.cpp) ----
+  int SolveByTechniques(CSolveStats* stats);
+  int FindNextStep(CSolveStep* step, int* techniqueId);
+
+  // ---- Rating, generation for a level, board check (Generation.cpp) ----
+  int SetLevelFromRating();
+  int RateBoard();
+  int LoadGeneratedCells(CBoardGenerator* generator, CBoard* board);
+  int OpenProgressDialog(void* parent);
+  int CloseProgressDialog();
+  int GenerateBoardForLevel(int N, int level, int style, bool wordoku, void* parent);
+  int SolveBoard();
+
+  // ---- Unit and candidate helpers (techniques/Helpers.cpp) ----
+  int GetCellDigits(int column, int row, int* out, int n) const;
+  int GetMaskDigits(int mask, int* out, int n) const;
+  bool GetBoxOrigin(int box, int* column, int* row) const;
+  int GetBoxIndex(int column, int row) const;
+  bool IsDigitInBox(int boxColumn, int boxRow, int digit) const;
+  bool IsDigitInColumn(int column, int digit) const;
+  bool IsDigitInRow(int row, int digit) const;
+  bool CountRowCellsWith(int excludedColumn, int row, int mask, int n, int* outColumn, int* outRow) const;
+  bool CountRowPairCellsWith(int excludedColumn, int row, int mask, int n, int* outColumn, int* outRow) const;
+  bool CountColumnCellsWith(int column, int excludedRow, int mask, int n, int* outColumn, int* outRow) const;
+  bool CountColumnPairCellsWith(int column, int excludedRow, int mask, int n, int* outColumn, int* outRow) const;
+  bool CountBoxCellsWithAny(int column, int row, int mask, int n, int* outColumn, int* outRow) const;
+  bool CountBoxPairCellsWith(int column, int row, int mask, int n, int* outColumn, int* outRow) const;
+  bool FindRowCellsForDigit(int row, int digit, int n, int* c1, int* c2, int* c3) const;
+  bool FindColumnCellsForDigit(int column, int digit, int n, int* r1, int* r2, int* r3) const;
+  // Books a found step: score and counter, and the record to fill (null when the log is full).
+  CStepRecord* BookStep(CSolveStats& stats, int techniqueId);
+
+  // ---- Techniques 1 to 26 (techniques/Singles.cpp, Locked.cpp, Subsets.cpp) ----
+  bool TechNone(CSolveStep& step, CSolveStats& stats);
+  bool TechSingleInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechSingleInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechSingleInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenSingleInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenSingleInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenSingleInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedSingle(CSolveStep& step, CSolveStats& stats);
+  bool TechLockedType1InRow(CSolveStep& step, CSolveStats& stats);
+  bool TechLockedType1InColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechLockedType2InRow(CSolveStep& step, CSolveStats& stats);
+  bool TechLockedType2InColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedPairInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedPairInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedPairInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenPairInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenPairInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenPairInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedTripleInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedTripleInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedTripleInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenTripleInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenTripleInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechHiddenTripleInColumn(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedQuadInBox(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedQuadInRow(CSolveStep& step, CSolveStats& stats);
+  bool TechNakedQuadInColumn(CSolveStep& step, CSolveStats& stats);
+  bool FindSingleInBox(CSolveStep& step);
+  bool FindSingleInRow(CSolveStep& step);
+  bool FindSingleInColumn(CSolveStep& step);
+  bool FindHiddenSingleInBox(CSolveStep& step);
+  bool FindHiddenSingleInRow(CSolveStep& step);
+  bool FindHiddenSingleInColumn(CSolveStep& step);
+  bool FindNakedSingle(CSolveStep& step);
+  bool FindLockedType1InRow(CSolveStep& step);
+  bool FindLockedType1InColumn(CSolveStep& step);
+  bool FindLockedType2InRow(CSolveStep& step);
+  bool FindLockedType2InColumn(CSolveStep& step);
+  bool FindNakedPairInBox(CSolveStep& step);
+  bool FindNakedPairInRow(CSolveStep& step);
+  bool FindNakedPairInColumn(CSolveStep& step);
+  bool FindHiddenPairInBox(CSolveStep& step);
+  bool FindHiddenPairInRow(CSolveStep& step);
+  bool FindHiddenPairInColumn(CSolveStep& step);
+  bool FindNakedTripleInBox(CSolveStep& step);
+  bool FindNakedTripleInRow(CSolveStep& step);
+  bool FindNakedTripleInColumn(CSolveStep& step);
+  bool FindHiddenTripleInBox(CSolveStep& step);
+  bool FindHiddenTripleInRow(CSolveStep& step);
+  bool FindHiddenTripleInColumn(CSolveStep& step);
+  bool FindNakedQuadInBox(CSolveStep& step);
+  bool FindNakedQuadInRow(CSolveStep& step);
+  bool FindNakedQuadInColumn(CSolveStep& step);
+  // -- internals of techniques 1 to 26 --
+
+  // ---- Techniques 27 to 38 (techniques/Rectangles.cpp, Colours.cpp, Wings.cpp, Chains.cpp,
+  //      ForcedChains.cpp, Guess.cpp) ----
+  bool TechUniqueRectangle1(CSolveStep& step, CSolveStats& stats);
+  bool TechUniqueRectangle2(CSolveStep& step, CSolveStats& stats);
+  bool TechSingleColours1(CSolveStep& step, CSolveStats& stats);
+  bool TechSingleColours2(CSolveStep& step, CSolveStats& stats);
+  bool TechXWing(CSolveStep& step, CSolveStats& stats);
+  bool TechYWing(CSolveStep& step, CSolveStats& stats);
+  bool TechForcedChains(CSolveStep& step, CSolveStats& stats);
+  bool TechBruteForceGuess(CSolveStep& step, CSolveStats& stats);
+  bool TechRemotePairs(CSolveStep& step, CSolveStats& stats);
+  bool TechXYChains(CSolveStep& step, CSolveStats& stats);
+  bool FindUniqueRectangle(CSolveStep& step);
+  bool FindSingleColours(CSolveStep& step);
+  bool FindXWing(CSolveStep& step);
+  bool FindYWing(CSolveStep& step);
+  bool FindForcedChain(CSolveStep& step);
+  bool FindBruteForceGuess(CSolveStep& step);
+  bool FindRemotePairs(CSolveStep& step);
+  bool FindXYChain(CSolveStep& step);
+  static int DirectionAngle(int c0, int r0, int c1, int r1);
+  // -- internals of techniques 27 to 38 --
+
+  // ---- Data ----
+  CBoard* m_pBoard = nullptr;
+  CTechHierarchy m_activeHierarchy;
+  int m_nHierarchies = 0;
+  std::array<CTechHierarchy, kMaxHierarchies> m_hierarchies;
+  std::array<int, 16> m_nBoxOriginX{};
+  std::array<int, 16> m_nBoxOriginY{};
+  int m_bRunning = 0;
+  int m_bSolutionCopied = 0;
+  int m_bSolutionKnown = 0;
+  CellGrid m_firstSolution{};
+  int m_nSolutions = 0;
+  int m_nSolutionLimit = 1;
+  std::array<std::string, kTechniqueNames> m_strTechNames;
+  CSolveStats m_stats;
+  std::unique_ptr<CellGrid[]> m_solutions;  // kMaxSolutions grids
+  int m_bAllowBruteForceTech = 1;
+  std::unique_ptr<IGenerationProgress> m_pProgress;
+
+  // -- internals of the brute-force search --
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A host for tests: records every message box instead of showing it, answers with a preset
+// reply, and never blocks.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Host.h"
+
+class CTestHost : public IEngineHost {
+public:
+  int MessageBox(const std::string& text, int type) override;
+  bool PumpMessages() override;
+  void DebugOutput(const std::string& text) override;
+  void ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) override;
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void* parent) override;
+
+  void Clear();
+
+  std::vector<std::string> messages;
+  std::vector<std::string> debugLines;
+  int answer = IDOK;
+  int pumps = 0;
+  int multiSolutionDialogs = 0;
+  int progressDialogs = 0;
+  // Called at every pump; return false to tell the engine that the program is ending.
+  std::function<bool()> onPump;
+  // Called when a progress dialog is created; may be used to abort it.
+  std::function<void(IGenerationProgress&)> onProgressCreated;
+  bool progressAbortAfterFirstUpdate = false;
+};
+
+// The host that the test main installs for every test.
+CTestHost& TestHost();
+// A fresh, empty temporary directory for one test.
+std::string MakeTempDir(const std::string& tag);
