@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/FileSystem.h"
+#include "engine/Registry.h"
+#include "support/TestHost.h"
+
+namespace {
+
+void WriteRaw(const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(Settings::FilePath()).parent_path());
+  std::ofstream(Settings::FilePath(), std::ios::binary) << text;
+}
+
+std::string ReadRaw(const std::string& path) {
+  std::string data;
+  FileSystem::ReadWholeFile(path, data);
+  return data;
+}
+
+}  // namespace
+
+TEST(Registry, MissingValuesLeaveTheDefaultInPlace) {
+  DWORD number = 77;
+  std::string text = "default";
+  EXPECT_NE(RegGetDword(HKEY_CURRENT_USER, kSettingsKey, "Nothing", &number), 0);
+  EXPECT_NE(RegGetString(HKEY_CURRENT_USER, kSettingsKey, "Nothing", &text), 0);
+  EXPECT_EQ(number, 77u);
+  EXPECT_EQ(text, "default");
+
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  EXPECT_NE(RegGetDword(HKEY_CURRENT_USER, kSettingsKey, "Nothing", &number), 0);
+  EXPECT_EQ(number, 77u);
+  // A value of the other type is not the value asked for.
+  ASSERT_EQ(Settings::SetString("Mixed", "text"), 0);
+  EXPECT_NE(RegGetDword(HKEY_CURRENT_USER, kSettingsKey, "Mixed", &number), 0);
+  EXPECT_EQ(number, 77u);
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST(Registry, WritersNeedTheKeyFirst) {
+  EXPECT_EQ(RegSetDword(HKEY_CURRENT_USER, kSettingsKey, "A", REG_DWORD, 1), kRegNotFound);
+  EXPECT_TRUE(RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey));
+  EXPECT_EQ(RegSetDword(HKEY_CURRENT_USER, kSettingsKey, "A", REG_DWORD, 0xFFFFFFFFu), 0);
+  DWORD value = 0;
+  EXPECT_EQ(RegGetDword(HKEY_CURRENT_USER, kSettingsKey, "A", &value), 0);
+  EXPECT_EQ(value, 0xFFFFFFFFu);
+}
+
+TEST(Registry, StringsRoundTripUpTo499Characters) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  const std::string longest(499, 'x');
+  const std::string tricky = "C:\\path with = and : \n second line\ttab \xC3\xA9";
+  EXPECT_EQ(RegSetString(HKEY_CURRENT_USER, kSettingsKey, "Long", REG_EXPAND_SZ, longest), 0);
+  EXPECT_EQ(RegSetString(HKEY_CURRENT_USER, kSettingsKey, "Tricky", REG_EXPAND_SZ, tricky), 0);
+  std::string out;
+  EXPECT_EQ(RegGetString(HKEY_CURRENT_USER, kSettingsKey, "Long", &out), 0);
+  EXPECT_EQ(out, longest);
+  EXPECT_EQ(RegGetString(HKEY_CURRENT_USER, kSettingsKey, "Tricky", &out), 0);
+  EXPECT_EQ(out, tricky);
+
+  // One character more does not fit the 500-byte buffer: refused, the old value stays.
+  EXPECT_NE(RegSetString(HKEY_CURRENT_USER, kSettingsKey, "Long", REG_EXPAND_SZ, longest + "y"), 0);
+  EXPECT_EQ(RegGetString(HKEY_CURRENT_USER, kSettingsKey, "Long", &out), 0);
+  EXPECT_EQ(out, longest);
+}
+
+TEST(Registry, OverwritingKeepsTheOtherValues) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  RegCreateBranch(HKEY_CURRENT_USER, "Software\\Other");
+  Settings::SetDword("One", 1);
+  Settings::SetDword("Two", 2);
+  RegSetDword(HKEY_CURRENT_USER, "Software\\Other", "One", REG_DWORD, 100);
+  Settings::SetDword("One", 11);
+  EXPECT_EQ(Settings::GetDword("One", 0), 11u);
+  EXPECT_EQ(Settings::GetDword("Two", 0), 2u);
+  DWORD other = 0;
+  RegGetDword(HKEY_CURRENT_USER, "Software\\Other", "One", &other);
+  EXPECT_EQ(other, 100u);
+}
+
+TEST(Registry, DamagedFileGivesDefaultsOnceAndIsKeptAside) {
+  const std::string damaged = "[Software\\Harlox\\Tavrune\\Parameters]\nViewMode=dword:1\nthis is not a setting\n";
+  WriteRaw(damaged);
+  EXPECT_EQ(Settings::GetDword("ViewMode", 0), 0u);
+  EXPECT_EQ(Settings::GetDword("ViewMode", 0), 0u);
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find(Settings::FilePath()), std::string::npos);
+
+  const std::string copy = Settings::FilePath() + ".damaged";
+  ASSERT_TRUE(FileSystem::FileExists(copy));
+  EXPECT_EQ(ReadRaw(copy), damaged);
+
+  // Writing starts a fresh file; the copy keeps what the user had.
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  EXPECT_EQ(Settings::SetDword("ZoomRatio", 150), 0);
+  EXPECT_EQ(Settings::GetDword("ZoomRatio", 0), 150u);
+  EXPECT_EQ(ReadRaw(copy), damaged);
+  EXPECT_EQ(TestHost().messages.size(), 1u);
+}
+
+TEST(Registry, CreateBranchReportsTheSettingsFileItCannotWrite) {
+  // A plain file where the settings folder should be makes the key impossible to create.
+  const std::string config = std::getenv("XDG_CONFIG_HOME");
+  std::ofstream(config + "/Harlox") << "in the way";
+  EXPECT_TRUE(RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey));
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  const std::string& text = TestHost().messages[0];
+  EXPECT_EQ(text.rfind("System Error: Unable to Create Branch Software\\Harlox\\Tavrune\\Parameters !!!!! (", 0), 0u);
+  EXPECT_NE(text.find(Settings::FilePath()), std::string::npos);
+}
+
+TEST(Registry, TwoProcessesWritingAtOnceLoseNothing) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  const std::string writer = SETTINGS_WRITER_PATH;
+  const std::string command = "\"" + writer + "\" A 60 & \"" + writer + "\" B 60 & wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_EQ(Settings::GetDword("A" + std::to_string(i), 999), static_cast<DWORD>(i));
+    EXPECT_EQ(Settings::GetDword("B" + std::to_string(i), 999), static_cast<DWORD>(i));
+  }
+}
