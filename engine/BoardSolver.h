@@ -148,6 +148,10 @@ public:
   bool FindNakedQuadInRow(CSolveStep& step);
   bool FindNakedQuadInColumn(CSolveStep& step);
   // -- internals of techniques 1 to 26 --
+  // Books a found step whose record lists the given digits and cells (columns and rows from 0);
+  // returns true so that a technique can end with it.
+  bool BookCells(CSolveStats& stats, int techniqueId, std::initializer_list<int> digits, const i32* columns,
+                 const i32* rows, int cells);
 
   // ---- Techniques 27 to 38 (techniques/Rectangles.cpp, Colours.cpp, Wings.cpp, Chains.cpp,
   //      ForcedChains.cpp, Guess.cpp) ----
@@ -192,4 +196,28 @@ public:
   std::unique_ptr<IGenerationProgress> m_pProgress;
 
   // -- internals of the brute-force search --
+  // Pumps at every search level instead of every few milliseconds (tests that watch the stop).
+  bool m_bPumpAtEveryLevel = false;
+
+private:
+  // The fast search behind SolveByBruteForce: bit masks, singles propagation, its own level stack.
+  class CSearch;
+  struct CSearchDeleter {
+    void operator()(CSearch* search) const;
+  };
+  std::unique_ptr<CSearch, CSearchDeleter> m_pSearch;
+  // The per-level copies of the working grid that Backtrack restores, one buffer for all levels.
+  std::unique_ptr<CellGrid[]> m_levelGrids;
+  int m_nBacktrackDepth = 0;
+
+  void RemoveFromPeers(int x, int y, int bit, bool includeSelf);
+  bool IsPlacedInColumn(int x, int value) const;
+  bool IsPlacedInRow(int y, int value) const;
+  bool IsPlacedInBoxOf(int x, int y, int value) const;
+  int ValueForKey(int key) const;
+  void ClearCellForEntry(int x, int y);
+  int BacktrackLevel(int x, int y);
+  bool HasClashingValues() const;
+  void ListFirstSolutions(CSearch& search);
+  void StoreFoundSolutions(const CellGrid& base);
 };

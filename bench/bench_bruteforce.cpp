@@ -1,0 +1,163 @@
+// How fast the brute-force search answers the uniqueness question (mode 3) and lists solutions
+// (mode 2): on the 95 hard boards of top95, on easy boards of the kind the generator makes, and on
+// 16x16 boards. Each figure is in boards per second.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <random>
+
+#include "tests/engine/SolverFixture.h"
+
+namespace {
+
+// A set of boards, each set up once; a run puts each grid back before solving it.
+struct BoardSet {
+  SolverFixture fixture;
+  std::vector<std::string> texts;
+  struct Grid {
+    CellGrid cells;
+  };
+  std::vector<Grid> grids;
+
+  explicit BoardSet(std::vector<std::string> boards) : texts(std::move(boards)) {
+    for (const std::string& text : texts) {
+      fixture.Load(text);
+      grids.emplace_back();
+      std::memcpy(grids.back().cells, fixture.board->m_grid, sizeof(CellGrid));
+    }
+  }
+
+  // Solves every board once; returns how many had exactly one solution.
+  int SolveAll(int mode, bool stepByStep = false) {
+    int unique = 0;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+      CBoard& board = *fixture.board;
+      board.m_nSize = texts[i].size() == 256 ? 16 : 9;
+      board.m_nBoxSize = board.m_nSize == 16 ? 4 : 3;
+      std::memcpy(board.m_grid, grids[i].cells, sizeof(CellGrid));
+      const int r = stepByStep ? SolveStepByStep(mode) : fixture.solver->SolveByBruteForce(mode);
+      unique += r == kSolveFound && fixture.solver->m_nSolutions == 1;
+    }
+    return unique;
+  }
+
+  // The search as the board's own steps give it, for comparison.
+  int SolveStepByStep(int mode) {
+    CBoardSolver& s = *fixture.solver;
+    s.RecomputeCandidates();
+    s.m_nSolutionLimit = mode == 3 ? 2 : kMaxSolutions;
+    s.m_bRunning = 1;
+    s.m_nSolutions = 0;
+    int r = s.PropagateNakedSingles();
+    if (r == kSolveNoSolution) r = s.Backtrack(-1, -1);
+    s.m_bRunning = 0;
+    return s.m_nSolutions > 0 ? kSolveFound : r;
+  }
+};
+
+std::vector<std::string> Top95() { return ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt"); }
+std::vector<std::string> Hard16() { return ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt"); }
+
+// Boards the way the generator makes them: a full grid loses clues in random order for as long as
+// the solution stays unique, down to `clues`.
+std::vector<std::string> Generated(const std::vector<std::string>& sources, int clues, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::string> boards;
+  SolverFixture f;
+  for (const std::string& source : sources) {
+    f.Load(source);
+    f.solver->SolveByBruteForce(3);
+    std::string board = f.Text(f.board->m_reference);
+    std::vector<int> order(board.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    int left = static_cast<int>(board.size());
+    for (int cell : order) {
+      if (left <= clues) break;
+      const char kept = board[cell];
+      board[cell] = '.';
+      f.Load(board);
+      if (f.solver->SolveByBruteForce(3) == kSolveFound && f.solver->m_nSolutions == 1)
+        --left;
+      else
+        board[cell] = kept;
+    }
+    boards.push_back(board);
+  }
+  return boards;
+}
+
+void Report(benchmark::State& state, std::size_t boards, int unique) {
+  state.counters["boards/s"] =
+      benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["unique"] = unique;
+}
+
+void RunSet(benchmark::State& state, BoardSet& set, int mode, bool stepByStep = false) {
+  int unique = 0;
+  for (auto _ : state) unique = set.SolveAll(mode, stepByStep);
+  Report(state, set.grids.size(), unique);
+}
+
+void BM_Top95_Mode3(benchmark::State& state) {
+  static BoardSet set(Top95());
+  RunSet(state, set, 3);
+}
+
+void BM_Top95_Mode2(benchmark::State& state) {
+  static BoardSet set(Top95());
+  RunSet(state, set, 2);
+}
+
+void BM_Easy_Mode3(benchmark::State& state) {
+  static BoardSet set(Generated(Top95(), 32, 7));
+  RunSet(state, set, 3);
+}
+
+void BM_Easy_Mode2(benchmark::State& state) {
+  static BoardSet set(Generated(Top95(), 32, 7));
+  RunSet(state, set, 2);
+}
+
+// The plain search of naked singles and the first open cell, on the same easy boards.
+void BM_Easy_Mode3_StepByStep(benchmark::State& state) {
+  static BoardSet set(Generated(Top95(), 32, 7));
+  RunSet(state, set, 3, true);
+}
+
+void BM_Top95_Mode3_StepByStep(benchmark::State& state) {
+  static BoardSet set(Top95());
+  RunSet(state, set, 3, true);
+}
+
+void BM_Hard16_Mode3(benchmark::State& state) {
+  static BoardSet set(Hard16());
+  RunSet(state, set, 3);
+}
+
+void BM_Generated16_Mode3(benchmark::State& state) {
+  // Sixteen-cell boards as the generator leaves them, from the solutions of the hard ones.
+  static BoardSet set([] {
+    std::vector<std::string> boards;
+    for (std::uint32_t seed = 1; seed <= 3; ++seed)
+      for (const std::string& b : Generated(Hard16(), 120, seed)) boards.push_back(b);
+    return boards;
+  }());
+  RunSet(state, set, 3);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Top95_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Top95_Mode2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Easy_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Easy_Mode2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Easy_Mode3_StepByStep)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_Top95_Mode3_StepByStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Hard16_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated16_Mode3)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

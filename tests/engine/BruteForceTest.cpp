@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SolverFixture.h"
+#include "support/TestHost.h"
+
+namespace {
+
+const std::string kEmpty9(81, '.');
+// One solution.
+const std::string kBoard = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+std::vector<std::string> Top95() { return ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt"); }
+
+// kBoard with its first k clues removed: from one solution to many more than 50.
+std::string WithoutClues(int k) {
+  std::string board = kBoard;
+  for (char& c : board)
+    if (c != '.' && k-- > 0) c = '.';
+  return board;
+}
+
+// The search exactly as the board's own steps give it: naked singles and the first open cell in
+// reading order, on the board itself. Slow on hard boards, but the yardstick for what the solver
+// must find.
+int SolveStepByStep(CBoardSolver& solver, int mode) {
+  CBoard& board = *solver.m_pBoard;
+  solver.m_bSolutionCopied = 0;
+  solver.RecomputeCandidates();
+  solver.m_nSolutionLimit = mode == 1 ? 1 : mode == 3 ? 2 : kMaxSolutions;
+  solver.m_bRunning = 1;
+  solver.m_nSolutions = 0;
+  int r = solver.PropagateNakedSingles();
+  if (r == kSolveNoSolution) r = solver.Backtrack(-1, -1);
+  int result = r;
+  if (r == kSolveFound && solver.m_nSolutions == 1) solver.CopyGrid(board.m_grid, solver.m_firstSolution);
+  if (r == kSolveFound && solver.m_nSolutions >= solver.m_nSolutionLimit) {
+    result = kSolveFound;
+  } else if (solver.m_nSolutions >= 1) {
+    solver.CopyGrid(solver.m_firstSolution, board.m_grid);
+    solver.CopyGrid(solver.m_firstSolution, board.m_reference);
+    solver.m_bSolutionCopied = 1;
+    result = kSolveFound;
+  }
+  solver.m_bRunning = 0;
+  board.CountCells();
+  return result;
+}
+
+bool SameGrid(const CellGrid& a, const CellGrid& b, int n) {
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) {
+      const CBoardCell &p = a[x][y], &q = b[x][y];
+      if (p.value != q.value || p.state != q.state || p.candidates != q.candidates || p.count != q.count) return false;
+    }
+  return true;
+}
+
+// Solves the board both ways and expects the same result, solutions, grids and flags.
+void ExpectSameAsStepByStep(const std::string& text, int mode) {
+  SolverFixture fast, slow;
+  fast.Load(text);
+  slow.Load(text);
+  const int expected = SolveStepByStep(*slow.solver, mode);
+  EXPECT_EQ(fast.solver->SolveByBruteForce(mode), expected);
+  const CBoardSolver &f = *fast.solver, &s = *slow.solver;
+  ASSERT_EQ(f.m_nSolutions, s.m_nSolutions);
+  const int n = fast.board->m_nSize;
+  for (int k = 0; k < std::min(s.m_nSolutions, kMaxSolutions); ++k)
+    EXPECT_TRUE(SameGrid(f.m_solutions[k], s.m_solutions[k], n)) << "solution " << k;
+  if (s.m_nSolutions > 0) {
+    EXPECT_TRUE(SameGrid(f.m_firstSolution, s.m_firstSolution, n));
+  }
+  EXPECT_TRUE(SameGrid(fast.board->m_grid, slow.board->m_grid, n));
+  EXPECT_TRUE(SameGrid(fast.board->m_reference, slow.board->m_reference, n));
+  EXPECT_EQ(f.m_bSolutionCopied, s.m_bSolutionCopied);
+  EXPECT_EQ(f.m_bRunning, 0);
+}
+
+// Fifty different solutions of the board, lowest grid first.
+void ExpectFiftyInReadingOrder(const SolverFixture& f, const std::string& board) {
+  ASSERT_EQ(f.solver->m_nSolutions, 50);
+  for (int k = 0; k < 50; ++k) {
+    EXPECT_TRUE(IsSolutionOf(f.Text(f.solver->m_solutions[k]), board)) << k;
+    if (k > 0) {
+      EXPECT_LT(f.Text(f.solver->m_solutions[k - 1]), f.Text(f.solver->m_solutions[k])) << k;
+    }
+  }
+}
+
+struct CountCase {
+  std::string board;
+  int solutions;  // found, up to the limit of 50
+};
+
+TEST(BruteForceTest, ListsTheSameSolutionsAsTheStepByStepSearch) {
+  // Around the limit the fast count has to tell 50 from 51 and then list them in reading order.
+  const CountCase cases[] = {
+      {WithoutClues(0), 1},
+      {WithoutClues(2), 2},
+      {WithoutClues(5), 17},
+      {"5...7....6..195....98......8...6...34..8....17...2...6.6....2.....419..5....8..79", 35},
+      {"53..........195....98....6.8...6...34....3...7...2...6.6.....8....4.9..5....8..79", 50},
+      {"53..7....6..19.....9.....6.8...6...34..8.3..17.......6.6....28....419..5....8..7.", 50},  // has 51
+      {WithoutClues(30), 50},
+  };
+  for (const CountCase& c : cases) {
+    for (int mode : {2, 0}) {
+      SCOPED_TRACE(testing::Message() << c.board << ", mode " << mode);
+      ExpectSameAsStepByStep(c.board, mode);
+      SolverFixture f;
+      f.Load(c.board);
+      f.solver->SolveByBruteForce(mode);
+      EXPECT_EQ(f.solver->m_nSolutions, c.solutions);
+    }
+  }
+}
+
+TEST(BruteForceTest, EmptyBoardStopsAtFiftySolutionsInReadingOrder) {
+  SolverFixture f;
+  f.Load(kEmpty9);
+  f.board->m_reference[0][0].value = 7;
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutions, 50);
+  EXPECT_EQ(f.solver->m_nSolutionLimit, 50);
+  EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
+  EXPECT_EQ(f.board->m_reference[0][0].value, 7);
+  // The working grid holds the 50th solution, the first-solution grid the first.
+  EXPECT_TRUE(SameGrid(f.board->m_grid, f.solver->m_solutions[49], 9));
+  EXPECT_EQ(f.Text(f.solver->m_firstSolution),
+            "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+  ExpectFiftyInReadingOrder(f, kEmpty9);
+  EXPECT_EQ(f.board->m_nEmpty, 0);
+  ExpectSameAsStepByStep(kEmpty9, 2);
+}
+
+TEST(BruteForceTest, EmptySixteenBoardListsFiftyInOrder) {
+  SolverFixture f;
+  const std::string empty(256, '.');
+  f.Load(empty);
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutions, 50);
+  ExpectFiftyInReadingOrder(f, empty);
+}
+
+TEST(BruteForceTest, UniqueBoardFillsTheReferenceGrid) {
+  for (int mode : {3, 2}) {
+    SolverFixture f;
+    f.Load(kBoard);
+    EXPECT_EQ(f.solver->SolveByBruteForce(mode), kSolveFound);
+    EXPECT_EQ(f.solver->m_nSolutions, 1);
+    EXPECT_EQ(f.solver->m_bSolutionCopied, 1);
+    EXPECT_EQ(f.Text(f.board->m_reference), kSolution);
+    EXPECT_EQ(f.Text(f.board->m_grid), kSolution);
+    EXPECT_EQ(f.Text(f.solver->m_firstSolution), kSolution);
+    // Clues stay clues; every cell is left with its value as the one candidate.
+    EXPECT_EQ(f.board->m_grid[0][0].state, kStateClue);
+    EXPECT_EQ(f.board->m_grid[2][0].state, kStatePlaced);
+    EXPECT_EQ(f.board->m_grid[2][0].candidates, DigitBit(4));
+    EXPECT_EQ(f.board->m_grid[2][0].count, 1);
+    EXPECT_EQ(f.board->m_nClues, 30);
+    EXPECT_EQ(f.board->m_nSolved, 51);
+  }
+}
+
+TEST(BruteForceTest, EveryHardBoardHasItsOneSolution) {
+  const auto boards = Top95();
+  ASSERT_EQ(boards.size(), 95u);
+  for (const std::string& text : boards) {
+    SolverFixture f;
+    f.Load(text);
+    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound) << text;
+    EXPECT_EQ(f.solver->m_nSolutions, 1) << text;
+    EXPECT_EQ(f.solver->m_bSolutionCopied, 1);
+    EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), text)) << text;
+  }
+}
+
+TEST(BruteForceTest, HardSixteenBoardsHaveOneSolution) {
+  for (const std::string& text : ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt")) {
+    SolverFixture f;
+    f.Load(text);
+    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound) << text;
+    EXPECT_EQ(f.solver->m_nSolutions, 1);
+    EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), text)) << text;
+  }
+}
+
+TEST(BruteForceTest, UniquenessTestStopsAtTheSecondSolution) {
+  SolverFixture f;
+  f.Load(WithoutClues(22));
+  f.board->m_reference[0][0].value = 9;
+  EXPECT_EQ(f.solver->SolveByBruteForce(3), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutions, 2);
+  EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
+  EXPECT_EQ(f.board->m_reference[0][0].value, 9);
+  EXPECT_TRUE(SameGrid(f.board->m_grid, f.solver->m_solutions[1], 9));
+  EXPECT_TRUE(SameGrid(f.solver->m_firstSolution, f.solver->m_solutions[0], 9));
+  EXPECT_NE(f.Text(f.solver->m_solutions[0]), f.Text(f.solver->m_solutions[1]));
+  for (int k = 0; k < 2; ++k) EXPECT_TRUE(IsSolutionOf(f.Text(f.solver->m_solutions[k]), WithoutClues(22)));
+}
+
+TEST(BruteForceTest, FirstSolutionModeLeavesItInTheWorkingGridOnly) {
+  SolverFixture f;
+  f.Load(WithoutClues(30));
+  EXPECT_EQ(f.solver->SolveByBruteForce(1), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutionLimit, 1);
+  EXPECT_EQ(f.solver->m_nSolutions, 1);
+  EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
+  EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_grid), WithoutClues(30)));
+  EXPECT_TRUE(SameGrid(f.board->m_grid, f.solver->m_firstSolution, 9));
+}
+
+struct NoSolutionCase {
+  const char* name;
+  std::string board;
+};
+
+TEST(BruteForceTest, BoardsWithoutSolution) {
+  std::string twoInARow = kBoard;
+  twoInARow[2] = '5';  // row 1 now holds 5 twice
+  std::string fullClash = kSolution;
+  std::swap(fullClash[0], fullClash[1]);  // a full grid, but its columns repeat
+  std::string zeroCell = kEmpty9;
+  for (int i = 1; i < 9; ++i) zeroCell[i] = static_cast<char>('0' + i);
+  zeroCell[9 * 4] = '9';  // (0,0) sees 1 to 8 in its row and 9 in its column
+  std::string deadEnd = kBoard;
+  deadEnd[2] = '1';  // 1 is a candidate there, but the board has no solution with it
+  const NoSolutionCase cases[] = {
+      {"two equal digits in a row", twoInARow},
+      {"a full grid with clashes", fullClash},
+      {"a cell without candidates", zeroCell},
+      {"a clue that leads nowhere", deadEnd},
+  };
+  for (const NoSolutionCase& c : cases) {
+    for (int mode : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
+      SolverFixture f;
+      f.Load(c.board);
+      const int r = f.solver->SolveByBruteForce(mode);
+      EXPECT_TRUE(r == kSolveZeroCell || r == kSolveNoSolution) << r;
+      EXPECT_EQ(f.solver->m_nSolutions, 0);
+      EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
+      EXPECT_EQ(f.solver->m_bRunning, 0);
+    }
+  }
+  SolverFixture f;
+  f.Load(zeroCell);
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveZeroCell);
+  f.Load(deadEnd);
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), SolveStepByStep(*f.solver, 2));
+}
+
+TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
+  SolverFixture f;
+  f.Load(Top95()[0]);
+  f.solver->m_bPumpAtEveryLevel = true;
+  CBoardSolver* solver = f.solver.get();
+  TestHost().onPump = [solver] {
+    EXPECT_EQ(solver->m_bRunning, 1);
+    solver->m_bRunning = 0;
+    return true;
+  };
+  EXPECT_EQ(f.solver->SolveByBruteForce(3), kSolveAborted);
+  EXPECT_EQ(TestHost().pumps, 1);
+  EXPECT_EQ(f.solver->m_nSolutions, 0);
+  EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
+}
+
+TEST(BruteForceTest, StopAfterAFirstSolutionKeepsWhatWasFound) {
+  for (int mode : {2, 3}) {
+    SCOPED_TRACE(mode);
+    SolverFixture f;
+    f.Load(kEmpty9);
+    f.solver->m_bPumpAtEveryLevel = true;
+    CBoardSolver* solver = f.solver.get();
+    TestHost().onPump = [solver] {
+      if (solver->m_nSolutions >= 1) solver->m_bRunning = 0;
+      return true;
+    };
+    EXPECT_EQ(f.solver->SolveByBruteForce(mode), kSolveFound);
+    EXPECT_EQ(f.solver->m_nSolutions, 1);
+    EXPECT_EQ(f.solver->m_bSolutionCopied, 1);
+    EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), kEmpty9));
+    EXPECT_TRUE(SameGrid(f.board->m_grid, f.board->m_reference, 9));
+    EXPECT_EQ(f.solver->m_bRunning, 0);
+  }
+}
+
+TEST(BruteForceTest, EndOfTheProgramStopsBothSearches) {
+  for (bool stepByStep : {false, true}) {
+    SCOPED_TRACE(stepByStep);
+    SolverFixture f;
+    f.Load(Top95()[1]);
+    f.solver->m_bPumpAtEveryLevel = true;
+    TestHost().pumps = 0;
+    TestHost().onPump = [] { return false; };
+    const int r = stepByStep ? SolveStepByStep(*f.solver, 2) : f.solver->SolveByBruteForce(2);
+    EXPECT_EQ(r, kSolveAborted);
+    EXPECT_EQ(TestHost().pumps, 1);
+    EXPECT_EQ(f.solver->m_nSolutions, 0);
+  }
+}
+
+TEST(BruteForceTest, BoardSolvedBySinglesAloneNeedsNoSearch) {
+  SolverFixture f;
+  std::string nearlyFull = kSolution;
+  nearlyFull[0] = nearlyFull[40] = nearlyFull[80] = '.';
+  f.Load(nearlyFull);
+  f.solver->m_bPumpAtEveryLevel = true;
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(TestHost().pumps, 0);
+  EXPECT_EQ(f.solver->m_nSolutions, 1);
+  EXPECT_EQ(f.Text(f.board->m_reference), kSolution);
+}
+
+TEST(BruteForceTest, RepeatedSearchesStartAfresh) {
+  SolverFixture f;
+  f.Load(kEmpty9);
+  ASSERT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  f.Load(kBoard);
+  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutions, 1);
+  EXPECT_EQ(f.Text(f.board->m_reference), kSolution);
+}
+
+}  // namespace
