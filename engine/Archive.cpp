@@ -11,14 +11,23 @@ constexpr std::array<std::uint16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The five bytes that Windows-1252 leaves undefined travel as the control characters of the same
+// number, both ways, so that a name read from a file can always be written back unchanged.
+bool IsUndefinedHighByte(std::uint32_t cp) { return cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0; }
+
 void AppendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -47,7 +56,10 @@ bool CArchive::Utf8ToCp1252(const std::string& utf8, std::string& out) {
       cp = (cp << 6) | (c & 0x3F);
     }
     i += 1 + extra;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    // Overlong forms and surrogates would let two different byte runs stand for one text.
+    constexpr std::uint32_t kMinForLength[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMinForLength[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || IsUndefinedHighByte(cp)) {
       out += static_cast<char>(cp);
       continue;
     }
@@ -69,7 +81,7 @@ std::string CArchive::Cp1252ToUtf8(const std::string& bytes) {
   for (char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
     if (b < 0x80) out += ch;
-    else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : 0xFFFD);
+    else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : b);
     else AppendUtf8(out, b);
   }
   return out;
@@ -129,26 +141,51 @@ CArchive& CArchive::operator<<(const std::string& text) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(std::string& text) {
-  text.clear();
+std::size_t CArchive::ReadLength(bool allowWideMarker, bool& wide) {
   unsigned char len8 = 0;
   ReadBytes(&len8, 1);
-  std::size_t n = len8;
-  if (len8 == 0xFF) {
-    unsigned char b[2] = {0, 0};
-    ReadBytes(b, 2);
-    n = static_cast<std::size_t>(b[0]) | (static_cast<std::size_t>(b[1]) << 8);
-    if (n == 0xFFFF) {
-      std::int32_t n32 = 0;
-      *this >> n32;
-      n = static_cast<std::uint32_t>(n32);
-    }
+  if (len8 != 0xFF) return len8;
+  unsigned char b[2] = {0, 0};
+  ReadBytes(b, 2);
+  const std::size_t n16 = static_cast<std::size_t>(b[0]) | (static_cast<std::size_t>(b[1]) << 8);
+  if (n16 == 0xFFFE && allowWideMarker) {
+    // A string of 16-bit characters follows, with a length prefix of its own.
+    wide = true;
+    bool ignored = false;
+    return ReadLength(false, ignored);
   }
-  if (m_bTruncated || m_bytes.size() - m_pos < n) {
+  if (n16 != 0xFFFF) return n16;
+  std::int32_t n32 = 0;
+  *this >> n32;
+  return static_cast<std::uint32_t>(n32);
+}
+
+CArchive& CArchive::operator>>(std::string& text) {
+  text.clear();
+  bool wide = false;
+  const std::size_t n = ReadLength(true, wide);
+  const std::size_t bytes = wide ? 2 * n : n;
+  if (m_bTruncated || n > m_bytes.size() || m_bytes.size() - m_pos < bytes) {
     m_bTruncated = true;
     return *this;
   }
-  text = Cp1252ToUtf8(m_bytes.substr(m_pos, n));
-  m_pos += n;
+  if (!wide) {
+    text = Cp1252ToUtf8(m_bytes.substr(m_pos, n));
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint32_t unit = static_cast<unsigned char>(m_bytes[m_pos + 2 * i]) |
+                           (static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 1])) << 8);
+      if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < n) {
+        const std::uint32_t low = static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 2]) |
+                                  (static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 3])) << 8);
+        if (low >= 0xDC00 && low < 0xE000) {
+          unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+          ++i;
+        }
+      }
+      AppendUtf8(text, (unit >= 0xD800 && unit < 0xE000) ? 0xFFFD : unit);
+    }
+  }
+  m_pos += bytes;
   return *this;
 }

@@ -43,6 +43,8 @@ public:
   static std::string Cp1252ToUtf8(const std::string& bytes);
 
 private:
+  std::size_t ReadLength(bool allowWideMarker, bool& wide);
+
   Mode m_mode;
   std::string m_bytes;
   std::size_t m_pos = 0;

@@ -1,0 +1,211 @@
+#include "engine/HierarchyFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/Archive.h"
+#include "engine/BoardSolver.h"
+#include "engine/FileSystem.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "engine/TechHierarchy.h"
+
+namespace HierarchyFile {
+namespace {
+
+constexpr unsigned kStrInvalidFile = 20320;
+constexpr unsigned kStrTechniquesAdded = 20322;
+constexpr const char* kStandardName = "Standard Hierarchy";
+constexpr int kIdsWithoutChains = 34;
+
+enum class FileState { kMissing, kUsable, kOtherVersion, kUnusable };
+
+struct ParsedFile {
+  FileState state = FileState::kUnusable;
+  int version = 0;
+  std::vector<CTechHierarchy> records;
+  std::string problem;  // why the file cannot be used
+};
+
+// Empty when the first n entries are techniques of this program, each once.
+std::string CheckOrder(const CTechHierarchy& h, int n) {
+  unsigned long long seen = 0;
+  for (int i = 0; i < n; ++i) {
+    const int id = h.m_techniques[i].m_nId;
+    if (id < 1 || id > kTechMaxId) return "names an unknown technique (" + std::to_string(id) + ")";
+    if (seen & (1ull << id)) return "names a technique twice (" + std::to_string(id) + ")";
+    seen |= 1ull << id;
+  }
+  return {};
+}
+
+// Brings a hierarchy of a version-10 file up to date: Remote Pairs and XY Chains go in front of
+// Unique Rectangle Type I.
+void AddChains(CTechHierarchy& h) {
+  h.InsertTechnique(kTechRemotePairs, kTechUniqueRectangle1, kIdsWithoutChains);
+  h.InsertTechnique(kTechXYChains, kTechUniqueRectangle1, kIdsWithoutChains + 1);
+  if (h.m_strName == kStandardName) h.SetStandardHierarchy(h.m_bDefault);
+}
+
+ParsedFile Fail(ParsedFile parsed, std::string problem) {
+  parsed.state = FileState::kUnusable;
+  parsed.records.clear();
+  parsed.problem = std::move(problem);
+  return parsed;
+}
+
+// Reads and checks the whole file; the records come back only when every one of them is usable.
+ParsedFile Parse(const std::string& bytes) {
+  ParsedFile parsed;
+  CArchive ar(bytes);
+  std::string header;
+  ar >> header;
+  if (ar.IsTruncated() || header != kHeader) return Fail(parsed, "It is not a technique hierarchy file.");
+  std::int32_t version = 0;
+  std::int32_t count = 0;
+  ar >> version >> count;
+  parsed.version = version;
+  if (ar.IsTruncated()) return Fail(parsed, "It ends before its first hierarchy.");
+  if (count < 1 || count > kMaxHierarchies)
+    return Fail(parsed, "It claims " + std::to_string(count) + " hierarchies; a file holds 1 to " +
+                            std::to_string(kMaxHierarchies) + ".");
+  const bool withoutChains = version == kVersionWithoutChains;
+  const int ids = withoutChains ? kIdsWithoutChains : CTechHierarchy::kEntries;
+  bool hasDefault = false;
+  parsed.records.resize(static_cast<std::size_t>(count));
+  for (int r = 0; r < count; ++r) {
+    CTechHierarchy& h = parsed.records[r];
+    h.Serialize(ar, ids);
+    if (ar.IsTruncated())
+      return Fail(parsed, "It ends inside hierarchy " + std::to_string(r + 1) + " of " + std::to_string(count) + ".");
+    std::string problem = CheckOrder(h, ids);
+    if (problem.empty() && withoutChains) {
+      AddChains(h);
+      problem = CheckOrder(h, CTechHierarchy::kEntries);
+    }
+    if (!problem.empty()) return Fail(parsed, "Hierarchy \"" + h.m_strName + "\" " + problem + ".");
+    hasDefault = hasDefault || h.m_bDefault == 1;
+  }
+  if (!ar.AtEnd()) return Fail(parsed, "It holds more data than its " + std::to_string(count) + " hierarchies.");
+  if (!hasDefault) return Fail(parsed, "No hierarchy is marked as the default one.");
+  parsed.state = (version == kVersion || withoutChains) ? FileState::kUsable : FileState::kOtherVersion;
+  return parsed;
+}
+
+ParsedFile ReadFile(const std::string& path) {
+  if (!FileSystem::FileExists(path)) return ParsedFile{FileState::kMissing, 0, {}, {}};
+  std::string bytes;
+  if (!FileSystem::ReadWholeFile(path, bytes)) return ParsedFile{FileState::kUnusable, 0, {}, "It cannot be read."};
+  return Parse(bytes);
+}
+
+std::string Encode(const CTechHierarchy* table, int count) {
+  CArchive ar;
+  ar << std::string(kHeader) << static_cast<std::int32_t>(kVersion) << static_cast<std::int32_t>(count);
+  for (int i = 0; i < count; ++i) {
+    CTechHierarchy record = table[i];
+    record.Serialize(ar, CTechHierarchy::kEntries);
+  }
+  return ar.Bytes();
+}
+
+// Writes the table; a file there that this program could not read back as it is, is first moved
+// aside (its new name goes to *keptAs). Returns the count written or -1.
+int WriteTable(const CTechHierarchy* table, int count, const std::string& path, std::string* keptAs) {
+  if (!table) return -1;
+  count = std::clamp(count, 0, kMaxHierarchies);
+  for (int i = 0; i < count; ++i) {
+    std::string unused;
+    if (!CArchive::Utf8ToCp1252(table[i].m_strName, unused)) {
+      EngineHost().MessageBox("The hierarchy name \"" + table[i].m_strName +
+                                  "\" holds characters that the technique hierarchy file cannot store. "
+                                  "Nothing was written; please rename the hierarchy.",
+                              MB_OK | MB_ICONWARNING);
+      return -1;
+    }
+  }
+  const ParsedFile existing = ReadFile(path);
+  if (existing.state == FileState::kUnusable || existing.state == FileState::kOtherVersion) {
+    const char* suffix = existing.state == FileState::kUnusable ? kDamagedSuffix : kOtherVersionSuffix;
+    const std::string aside = FileSystem::FreeSiblingName(path, suffix);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return -1;
+    if (keptAs) *keptAs = aside;
+  }
+  if (!FileSystem::WriteFileAtomically(path, Encode(table, count))) return -1;
+  return count;
+}
+
+int UseStandard(CTechHierarchy* table, int* count, CTechHierarchy* active) {
+  table[0].SetStandardHierarchy(1);
+  *active = table[0];
+  *count = 1;
+  return 1;
+}
+
+std::string KeptNote(int written, const std::string& keptAs) {
+  if (!keptAs.empty()) return "\nThe file was kept as " + keptAs + ".";
+  if (written < 0) return "\nThe file was left as it was and could not be replaced.";
+  return {};
+}
+
+}  // namespace
+
+std::string DefaultPath() { return FileSystem::ProgramFile(kFileName); }
+
+int LoadTechHierarchies(CTechHierarchy* table, int* count, CTechHierarchy* active, const std::string& path) {
+  if (!table || !count || !active) return 0;
+  ParsedFile parsed = ReadFile(path);
+  std::string keptAs;
+  if (parsed.state == FileState::kMissing) {
+    UseStandard(table, count, active);
+    WriteTable(table, *count, path, nullptr);
+    return *count;
+  }
+  if (parsed.state == FileState::kUnusable) {
+    UseStandard(table, count, active);
+    const int written = WriteTable(table, *count, path, &keptAs);
+    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + "\n" + parsed.problem +
+                                "\nThe standard hierarchy is used." + KeptNote(written, keptAs),
+                            MB_OK | MB_ICONWARNING);
+    return *count;
+  }
+
+  *count = static_cast<int>(parsed.records.size());
+  for (int i = 0; i < *count; ++i) {
+    table[i] = parsed.records[i];
+    if (table[i].m_bDefault == 1) *active = table[i];
+  }
+  if (parsed.state == FileState::kUsable && parsed.version == kVersion) return *count;
+
+  if (parsed.version == kVersionWithoutChains)
+    for (int i = 0; i < *count; ++i) table[i].DebugDump();
+  const int written = WriteTable(table, *count, path, &keptAs);
+  std::string text = LoadText(kStrTechniquesAdded);
+  if (parsed.state == FileState::kOtherVersion || written < 0) text += KeptNote(written, keptAs);
+  EngineHost().MessageBox(text, MB_OK | MB_ICONINFORMATION);
+  return *count;
+}
+
+int SaveTechHierarchy(const CTechHierarchy* table, int count, const std::string& path) {
+  std::string keptAs;
+  const int written = WriteTable(table, count, path, &keptAs);
+  if (!keptAs.empty())
+    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + KeptNote(written, keptAs),
+                            MB_OK | MB_ICONWARNING);
+  return written;
+}
+
+int LoadTechHierarchies(CBoardSolver& solver) {
+  return LoadTechHierarchies(solver.m_hierarchies.data(), &solver.m_nHierarchies, &solver.m_activeHierarchy);
+}
+
+int SaveTechHierarchy(const CBoardSolver& solver) {
+  return SaveTechHierarchy(solver.m_hierarchies.data(), solver.m_nHierarchies);
+}
+
+}  // namespace HierarchyFile

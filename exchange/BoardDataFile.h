@@ -1,0 +1,122 @@
+#pragma once
+// The board data file "BoardData.sbd" in the program directory: the user's named boards. The load,
+// save and delete dialogs each hold the whole file as a list of records while they are open and
+// rewrite it whole. A file that could not be read is never written over: a later write asks the
+// user to move it aside first, and refuses when the file changed since the list was read.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/BoardCell.h"
+
+class CBoard;
+
+// What the file keeps of one board.
+struct CBoardRecord {
+  struct Cell {
+    std::int32_t value = -1;
+    std::int32_t state = kStatePlaced;
+  };
+
+  std::string strName;
+  std::string strDescription;
+  int nLevel = 0;
+  int nSize = 9;
+  std::array<std::array<Cell, kMaxGrid>, kMaxGrid> cells{};  // [column][row], as in CBoard
+  int bWordoku = 0;
+  int nAssignmentType = 0;
+  int nLocAssignmentType = 0;
+  int nLocationNbr = 0;
+  std::string strWord;
+  std::string strLetters;
+
+  // Everything the file keeps of the board, from its working grid.
+  static CBoardRecord FromBoard(const CBoard& board);
+  // Overwriting a record: it takes the board's description, level, size and cells; its name and
+  // its Wordoku fields stay.
+  void TakeContents(const CBoard& board);
+  // Fills a new board with the record (its working grid, name, level and Wordoku fields) and
+  // counts its cells; every other field keeps the new board's value.
+  void ToBoard(CBoard& board) const;
+};
+
+// The Wordoku fields that records of older files do not hold.
+struct COlderRecordDefaults {
+  int nAssignmentType = 0;
+  int nLocAssignmentType = -1;
+  int nLocationNbr = -1;
+
+  // What the load dialog gives them.
+  static COlderRecordDefaults ForLoading() { return {}; }
+  // What the save and delete dialogs give them: the process-wide Wordoku defaults.
+  static COlderRecordDefaults ProcessWide();
+};
+
+class CBoardDataFile {
+ public:
+  static constexpr const char* kFileName = "BoardData.sbd";
+  static constexpr const char* kHeader = "Harlox - Quorbanteles - Puzzle Data File";
+  static constexpr int kVersion = 12;
+  static constexpr int kFirstVersionWithWordoku = 11;
+  // The suffix of a file that the user chose to move aside.
+  static constexpr const char* kDamagedSuffix = ".damaged";
+
+  enum ReadResult : int {
+    kNotRead,       // nothing read yet
+    kRead,          // the records are the file's
+    kNoFile,        // no file: no records
+    kNotBoardFile,  // the header is not the board data file's
+    kDamaged,       // ends early, or a count, size, value, state or level is out of range
+    kNewerVersion,  // written by a newer program
+    kCannotRead,    // the file exists but cannot be opened
+    kNoMemory,      // no room for the records
+  };
+  // What a write does when no record is left: write a file of no board, or remove the file.
+  enum WhenEmpty : int { kWriteEmptyFile, kRemoveFile };
+
+  explicit CBoardDataFile(std::string path = DefaultPath());
+  // The file in the program directory.
+  static std::string DefaultPath();
+
+  // Decodes a whole file. On failure the records are empty and problem says why, in a sentence.
+  static ReadResult Decode(const std::string& bytes, const COlderRecordDefaults& defaults,
+                           std::vector<CBoardRecord>& records, std::string& problem);
+  // Encodes the records, then the appended one, as the newest version. False, with problem
+  // naming the text, when a text has no Windows-1252 form.
+  static bool Encode(const std::vector<CBoardRecord>& records, const CBoardRecord* appended, std::string& bytes,
+                     std::string& problem);
+
+  // Reads the file into m_records; true when it was read. A file that exists but cannot be read
+  // is reported in a message box.
+  bool Read(const COlderRecordDefaults& defaults);
+  ReadResult LastRead() const { return m_lastRead; }
+
+  // Writes m_records, then the appended board (which then joins m_records), through a temporary
+  // file and a rename. False when nothing was written: a text cannot be stored, the file on disk
+  // cannot be read and the user keeps it, the file changed since it was read, or the write failed;
+  // each is reported in a message box and leaves the file as it was.
+  bool Write(const CBoardRecord* appended = nullptr, WhenEmpty whenEmpty = kWriteEmptyFile);
+
+  // The first record of that name, byte for byte; -1 when none.
+  int Find(const std::string& name) const;
+  // Removes the first record of that name; false when none has it.
+  bool Remove(const std::string& name);
+
+  const std::string& Path() const { return m_path; }
+
+  std::vector<CBoardRecord> m_records;
+
+ private:
+  enum class DiskState { kMissing, kSame, kChanged, kUnreadable };
+  DiskState CheckDisk(std::string& problem) const;
+  bool MoveAsideWithConsent(const std::string& problem);
+  bool Remember(bool exists, std::string bytes);
+
+  std::string m_path;
+  ReadResult m_lastRead = kNotRead;
+  // The file as it was read or last written, so that a write can tell that it changed meanwhile.
+  bool m_bFileExisted = false;
+  std::string m_fileBytes;
+};
