@@ -1,0 +1,511 @@
+#include "engine/BoardGenerator.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <new>
+#include <utility>
+
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "engine/Random.h"
+
+namespace {
+
+constexpr unsigned kStrNotEnoughMemory = 20263;
+constexpr int kStatGroupLevels = 16;
+constexpr int kFirstBestRatio = 99;
+// Multiply-with-carry states that map onto themselves; a generator caught in one would draw the
+// same number for ever.
+constexpr std::uint32_t kStuckZ = 0x9068FFFFu;
+constexpr std::uint32_t kStuckW = 0x464FFFFFu;
+
+}  // namespace
+
+CBoardGenerator::CBoardGenerator() = default;
+CBoardGenerator::~CBoardGenerator() = default;
+
+int CBoardGenerator::Init(int N) {
+  Random::SeedFromClock(65);
+  m_pArena.reset();
+  m_pStats.reset();
+  m_nSize = m_nCells = 0;
+  if (N != 9 && N != 16) {
+    EngineHost().MessageBox("System Error: Unknown Board Size !!!", MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  const int cells = N * N;
+  const int choices = N * cells;
+  const int constraints = 4 * cells;
+  const int groups = cells / kStatGroupLevels + 1;
+  const std::size_t table = static_cast<std::size_t>(groups) * (constraints + 1);
+
+  const std::pair<int**, std::size_t> ints[] = {
+      {&m_pClues, cells + 1},
+      {&m_pOrder, cells + 1},
+      {&m_pChoiceCons, 4 * (choices + 1)},
+      {&m_pChoiceBit, 4 * (choices + 1)},
+      {&m_pConsChoices, N * (constraints + 1)},
+      {&m_pDrawMask, constraints + 1},
+      {&m_pChoiceMask, constraints + 1},
+      {&m_pAvailable, constraints + 1},
+      {&m_pCovered, constraints + 1},
+      {&m_pActive, constraints},
+      {&m_pActivePos, constraints + 1},
+      {&m_pTied, constraints},
+      {&m_pForced, constraints + 1},
+      {&m_pCellUnit, 3 * (cells + 1)},
+      {&m_pLevelCons, cells + 1},
+      {&m_pLevelPos, cells + 1},
+      {&m_pLevelForced, cells + 1},
+      {&m_pLevelTaken, 4 * (cells + 1)},
+      {&m_pLayerDigit, cells + 1},
+      {&m_pLayerCount, choices + 1},
+      {&m_pLayerMask, constraints + 1},
+      {&m_pLayerAvailable, constraints + 1},
+      {&m_pLayerCovered, constraints + 1},
+  };
+  const std::pair<std::int64_t**, std::size_t> wides[] = {
+      {&m_pStatNodes, table}, {&m_pStatVisits, table}, {&m_pStatStamp, table}, {&m_pLevelNode, cells + 1}};
+  std::size_t intCount = 0, wideCount = 0;
+  for (const auto& block : ints) intCount += block.second;
+  for (const auto& block : wides) wideCount += block.second;
+  m_pArena.reset(new (std::nothrow) int[intCount]());
+  m_pStats.reset(new (std::nothrow) std::int64_t[wideCount]());
+  if (!m_pArena || !m_pStats) {
+    m_pArena.reset();
+    m_pStats.reset();
+    EngineHost().MessageBox(LoadText(kStrNotEnoughMemory), MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  int* nextInt = m_pArena.get();
+  for (const auto& [array, count] : ints) *array = std::exchange(nextInt, nextInt + count);
+  std::int64_t* nextWide = m_pStats.get();
+  for (const auto& [array, count] : wides) *array = std::exchange(nextWide, nextWide + count);
+
+  m_nSize = N;
+  m_nBoxSize = N == 9 ? 3 : 4;
+  m_nCells = cells;
+  m_nChoices = choices;
+  m_nConstraints = constraints;
+  m_nStamp = 0;
+  BuildTables();
+  return 1;
+}
+
+// The exact-cover model is a fixed fact of the size, so it is built once per Init.
+void CBoardGenerator::BuildTables() {
+  const int n = m_nSize;
+  const int b = m_nBoxSize;
+  for (int k = 1; k <= m_nConstraints; ++k) {
+    int power = 1;
+    while (power < k) power <<= 1;
+    m_pDrawMask[k] = power - 1;
+  }
+  std::fill(m_pAvailable, m_pAvailable + m_nConstraints + 1, 0);  // fill counts while listing
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      const int box = ((r - 1) / b) * b + (c - 1) / b;
+      int* unit = &m_pCellUnit[((r - 1) * n + c) * 3];
+      unit[0] = r - 1;
+      unit[1] = c - 1;
+      unit[2] = box;
+      for (int d = 1; d <= n; ++d) {
+        const int choice = ChoiceOf((r - 1) * n + c, d);
+        int* cons = &m_pChoiceCons[choice * 4];
+        cons[0] = (r - 1) * n + c;
+        cons[1] = m_nCells + box * n + d;
+        cons[2] = 2 * m_nCells + (r - 1) * n + d;
+        cons[3] = 3 * m_nCells + (c - 1) * n + d;
+        for (int k = 0; k < 4; ++k) {
+          const int position = m_pAvailable[cons[k]]++;
+          m_pConsChoices[cons[k] * n + position] = choice;
+          m_pChoiceBit[choice * 4 + k] = 1 << position;
+        }
+      }
+    }
+  }
+  ClearClues();
+  ResetLayer();
+}
+
+void CBoardGenerator::ClearClues() {
+  if (m_pClues) std::fill(m_pClues, m_pClues + m_nCells + 1, 0);
+}
+
+std::string CBoardGenerator::GetClueText() const {
+  std::string text;
+  text.reserve(m_nCells);
+  for (int i = 1; i <= m_nCells; ++i) text += kAlphabet[m_pClues[i]];
+  return text;
+}
+
+int CBoardGenerator::TargetClueCount(int cells, int level, int draw) {
+  level = std::clamp(level, 0, kMaxLevel);
+  if (cells == 81) return draw % (12 - level) - level + 26;
+  return draw % (10 - level) - level + 122;
+}
+
+std::uint32_t CBoardGenerator::Draw() {
+  m_z = 36969u * (m_z & 0xFFFFu) + (m_z >> 16);
+  m_w = 18000u * (m_w & 0xFFFFu) + (m_w >> 16);
+  return m_z ^ m_w;
+}
+
+int CBoardGenerator::DrawBelow(int count) {
+  const std::uint32_t mask = static_cast<std::uint32_t>(m_pDrawMask[count]);
+  std::uint32_t value;
+  do value = Draw() & mask;
+  while (value >= static_cast<std::uint32_t>(count));
+  return static_cast<int>(value);
+}
+
+void CBoardGenerator::MixEntropy(std::uint32_t t) {
+  m_z += t;
+  m_w ^= t;
+  if (m_z == 0 || m_z == kStuckZ) m_z = 36;
+  if (m_w == 0 || m_w == kStuckW) m_w = 52;
+}
+
+int CBoardGenerator::Generate(int, int style, int level) {
+  if (!m_pArena) return 0;
+  m_nTarget = TargetClueCount(m_nCells, level, Random::Rand());
+  // Finer than the clock's seconds, so that two generators started together draw apart.
+  MixEntropy(Random::ClockEntropy());
+  ClearClues();
+  CountSolutions(kCoverFirstGrid);
+  DrawCellOrder();
+  m_nCountedClues = m_nCells;
+  if (style == kStylePlain)
+    RemovePlain();
+  else if (style == kStyleSymmetric)
+    RemoveSymmetric();
+  return 0;
+}
+
+void CBoardGenerator::DrawCellOrder() {
+  for (int i = 1; i <= m_nCells; ++i) {
+    int j;
+    do j = static_cast<int>(Draw() & 255u);
+    while (j >= i);
+    ++j;
+    m_pOrder[i] = j == i ? i : m_pOrder[j];
+    m_pOrder[j] = i;
+  }
+}
+
+void CBoardGenerator::RemovePlain() {
+  for (int i = 1; i <= m_nCells; ++i) {
+    const int cell = m_pOrder[i];
+    if (const int digit = m_pClues[cell]) {
+      m_pClues[cell] = 0;
+      if (CountSolutions(kCoverUniqueness) > kCoverOne)
+        m_pClues[cell] = digit;
+      else
+        --m_nCountedClues;
+    }
+    if (m_nCountedClues <= m_nTarget) return;
+  }
+}
+
+void CBoardGenerator::RemoveSymmetric() {
+  for (int i = 1; i <= m_nCells; ++i) {
+    const int cell = m_pOrder[i];
+    const int partner = m_nCells + 1 - cell;
+    if (const int digit = m_pClues[cell]) {
+      m_pClues[cell] = 0;
+      if (CountSolutions(kCoverUniqueness) == kCoverSeveral) {
+        m_pClues[cell] = digit;
+      } else {
+        // The centre cell of a 9x9 grid is its own partner: its removal was tested already, and
+        // it counts twice like any pair.
+        const int partnerDigit = m_pClues[partner];
+        m_pClues[partner] = 0;
+        if (partner != cell && CountSolutions(kCoverUniqueness) > kCoverOne) {
+          m_pClues[cell] = digit;
+          m_pClues[partner] = partnerDigit;
+        } else {
+          m_nCountedClues -= 2;
+        }
+      }
+    }
+    if (m_nCountedClues <= m_nTarget) return;
+  }
+}
+
+// ---- The exact-cover search ----
+
+void CBoardGenerator::RemoveActive(int constraint) {
+  const int at = m_pActivePos[constraint];
+  const int last = m_pActive[m_nActive - 1];
+  m_pActive[at] = last;
+  m_pActivePos[last] = at;
+  m_pActive[m_nActive - 1] = constraint;
+  m_pActivePos[constraint] = m_nActive - 1;
+  --m_nActive;
+}
+
+void CBoardGenerator::Give(int choice) {
+  const int* cons = ConstraintsOf(choice);
+  const int* bits = &m_pChoiceBit[choice * 4];
+  for (int k = 0; k < 4; ++k) {
+    m_pChoiceMask[cons[k]] |= bits[k];
+    ++m_pAvailable[cons[k]];
+  }
+}
+
+// The choice settles its 4 constraints: every choice still open in them is taken (the choice
+// itself among them) and leaves the lists of all its constraints. What each constraint held is
+// kept for the level, so that Uncover gives back exactly those. The work is on locals: the
+// compiler cannot tell that the stores into the arrays leave the members alone.
+void CBoardGenerator::Cover(int choice, int level) {
+  const int* cons = ConstraintsOf(choice);
+  int* const covered = m_pCovered;
+  for (int k = 0; k < 4; ++k) {
+    covered[cons[k]] = 1;
+    RemoveActive(cons[k]);
+  }
+  int* const mask = m_pChoiceMask;
+  int* const available = m_pAvailable;
+  int* const forced = m_pForced;
+  const int* const choiceCons = m_pChoiceCons;
+  const int* const choiceBit = m_pChoiceBit;
+  int top = m_nForcedTop;
+  bool deadEnd = false;
+  int* kept = &m_pLevelTaken[level * 4];
+  for (int k = 0; k < 4; ++k) {
+    const int* list = ChoicesOf(cons[k]);
+    const int open = mask[cons[k]];
+    kept[k] = open;
+    for (int rest = open; rest != 0; rest &= rest - 1) {
+      const int taken = list[std::countr_zero(static_cast<unsigned>(rest))];
+      for (int i = 0; i < 4; ++i) {
+        const int c = choiceCons[taken * 4 + i];
+        mask[c] &= ~choiceBit[taken * 4 + i];
+        if (--available[c] >= 2 || covered[c]) continue;
+        if (available[c] == 0)
+          deadEnd = true;
+        else
+          forced[top++] = c;
+      }
+    }
+  }
+  m_nForcedTop = top;
+  m_bDeadEnd = deadEnd;
+}
+
+// Undoes the level's Cover in reverse order, so that the set of uncovered constraints gets its
+// members back by growing again.
+void CBoardGenerator::Uncover(int choice, int level) {
+  const int* cons = ConstraintsOf(choice);
+  const int* kept = &m_pLevelTaken[level * 4];
+  for (int k = 3; k >= 0; --k) {
+    const int* list = ChoicesOf(cons[k]);
+    for (int rest = kept[k]; rest != 0; rest &= rest - 1) Give(list[std::countr_zero(static_cast<unsigned>(rest))]);
+  }
+  for (int k = 3; k >= 0; --k) m_pCovered[cons[k]] = 0;
+  m_nActive += 4;
+}
+
+// The constraint with the fewest choices left; among equals, the one whose choices cost the
+// fewest nodes so far at this depth, starting the comparison at a random one.
+int CBoardGenerator::ChooseConstraint(int level) {
+  // A constraint left with one choice is taken first. The stack may hold constraints that were
+  // covered since, or given back choices by a step back; they are passed over.
+  while (m_nForcedTop > 0) {
+    const int c = m_pForced[--m_nForcedTop];
+    if (!m_pCovered[c] && m_pAvailable[c] < 2) return c;
+  }
+  int fewest = INT_MAX;
+  int tied = 0;
+  for (int i = 0; i < m_nActive; ++i) {
+    const int c = m_pActive[i];
+    const int available = m_pAvailable[c];
+    if (available < fewest) {
+      if (available < 2) return c;
+      fewest = available;
+      tied = 0;
+    }
+    if (available == fewest) m_pTied[tied++] = c;
+  }
+  if (tied == 1) return m_pTied[0];
+
+  const int start = DrawBelow(tied);
+  const std::size_t row = static_cast<std::size_t>(level / kStatGroupLevels) * (m_nConstraints + 1);
+  int best = m_pTied[start];
+  std::int64_t bestRatio = kFirstBestRatio;
+  for (int k = 0; k < tied; ++k) {
+    const int c = m_pTied[(start + k) % tied];
+    const std::size_t at = row + c;
+    if (m_pStatStamp[at] != m_nStamp) continue;  // never visited in this search
+    const std::int64_t nodes = m_pStatNodes[at];
+    const std::int64_t visits = m_pStatVisits[at];
+    if (nodes < visits * bestRatio) {
+      best = c;
+      bestRatio = nodes / visits;
+    }
+  }
+  return best;
+}
+
+// The next choice of the level's constraint that is still open, or 0 when none is left.
+int CBoardGenerator::NextChoice(int level) {
+  const int constraint = m_pLevelCons[level];
+  const int rest = m_pChoiceMask[constraint] & ~((1 << m_pLevelPos[level]) - 1);
+  if (rest == 0) return 0;
+  const int position = std::countr_zero(static_cast<unsigned>(rest));
+  m_pLevelPos[level] = position + 1;
+  return ChoicesOf(constraint)[position];
+}
+
+void CBoardGenerator::RecordVisit(int level) {
+  const std::size_t at =
+      static_cast<std::size_t>(level / kStatGroupLevels) * (m_nConstraints + 1) + m_pLevelCons[level];
+  if (m_pStatStamp[at] != m_nStamp) {
+    m_pStatStamp[at] = m_nStamp;
+    m_pStatNodes[at] = 0;
+    m_pStatVisits[at] = 0;
+  }
+  m_pStatNodes[at] += m_nNodes - m_pLevelNode[level];
+  ++m_pStatVisits[at];
+}
+
+// ---- The clue layer ----
+// What the clues leave of the model is kept from one search to the next and brought up to date
+// with the cells whose clue changed: the generator's removal changes one clue per search. Here a
+// choice counts how many covered constraints exclude it, so that clues come and go in any order.
+
+void CBoardGenerator::ResetLayer() {
+  std::fill(m_pLayerDigit, m_pLayerDigit + m_nCells + 1, 0);
+  std::fill(m_pLayerCount, m_pLayerCount + m_nChoices + 1, 0);
+  std::fill(m_pLayerMask, m_pLayerMask + m_nConstraints + 1, (1 << m_nSize) - 1);
+  std::fill(m_pLayerAvailable, m_pLayerAvailable + m_nConstraints + 1, m_nSize);
+  std::fill(m_pLayerCovered, m_pLayerCovered + m_nConstraints + 1, 0);
+}
+
+bool CBoardGenerator::AddLayerClue(int cell, int digit) {
+  const int choice = ChoiceOf(cell, digit);
+  const int* cons = ConstraintsOf(choice);
+  for (int k = 0; k < 4; ++k)
+    if (m_pLayerCovered[cons[k]]) return false;
+  for (int k = 0; k < 4; ++k) {
+    m_pLayerCovered[cons[k]] = 1;
+    const int* list = ChoicesOf(cons[k]);
+    for (int j = 0; j < m_nSize; ++j) {
+      const int other = list[j];
+      if (m_pLayerCount[other]++ != 0) continue;
+      const int* otherCons = ConstraintsOf(other);
+      for (int i = 0; i < 4; ++i) {
+        m_pLayerMask[otherCons[i]] &= ~m_pChoiceBit[other * 4 + i];
+        --m_pLayerAvailable[otherCons[i]];
+      }
+    }
+  }
+  m_pLayerDigit[cell] = digit;
+  return true;
+}
+
+void CBoardGenerator::RemoveLayerClue(int cell) {
+  const int* cons = ConstraintsOf(ChoiceOf(cell, m_pLayerDigit[cell]));
+  for (int k = 0; k < 4; ++k) {
+    m_pLayerCovered[cons[k]] = 0;
+    const int* list = ChoicesOf(cons[k]);
+    for (int j = 0; j < m_nSize; ++j) {
+      const int other = list[j];
+      if (--m_pLayerCount[other] != 0) continue;
+      const int* otherCons = ConstraintsOf(other);
+      for (int i = 0; i < 4; ++i) {
+        m_pLayerMask[otherCons[i]] |= m_pChoiceBit[other * 4 + i];
+        ++m_pLayerAvailable[otherCons[i]];
+      }
+    }
+  }
+  m_pLayerDigit[cell] = 0;
+}
+
+// Step one of the search: the clues take their choices, and every constraint is left with the
+// choices that no clue excludes. Returns the number of clues, or kCoverConflict.
+int CBoardGenerator::TakeClues() {
+  const int n = m_nSize;
+  for (int cell = 1; cell <= m_nCells; ++cell)
+    if (m_pLayerDigit[cell] != 0 && m_pLayerDigit[cell] != m_pClues[cell]) RemoveLayerClue(cell);
+  int clues = 0;
+  for (int cell = 1; cell <= m_nCells; ++cell) {
+    const int digit = m_pClues[cell];
+    if (digit == 0) continue;
+    // A clue that conflicts stays out of the layer; the next search tries it again.
+    if (digit < 0 || digit > n) return kCoverConflict;
+    if (m_pLayerDigit[cell] != digit && !AddLayerClue(cell, digit)) return kCoverConflict;
+    ++clues;
+  }
+
+  const int constraints = m_nConstraints;
+  std::copy(m_pLayerMask, m_pLayerMask + constraints + 1, m_pChoiceMask);
+  std::copy(m_pLayerAvailable, m_pLayerAvailable + constraints + 1, m_pAvailable);
+  std::copy(m_pLayerCovered, m_pLayerCovered + constraints + 1, m_pCovered);
+  // Locals, as the stores into the arrays could otherwise change the counts as far as the
+  // compiler knows.
+  int active = 0, forced = 0;
+  bool deadEnd = false;
+  for (int c = 1; c <= constraints; ++c) {
+    if (m_pCovered[c]) continue;
+    m_pActivePos[c] = active;
+    m_pActive[active++] = c;
+    if (m_pAvailable[c] == 0)
+      deadEnd = true;
+    else if (m_pAvailable[c] == 1)
+      m_pForced[forced++] = c;
+  }
+  m_nActive = active;
+  m_nForcedTop = forced;
+  m_bDeadEnd = deadEnd;
+  return clues;
+}
+
+int CBoardGenerator::CountSolutions(int mode) {
+  if (!m_pArena) return kCoverNone;
+  const int n = m_nSize;
+  const int clues = TakeClues();
+  if (clues == kCoverConflict) return kCoverConflict;
+  if (clues == m_nCells) return kCoverOne;
+  ++m_nStamp;  // forgets the statistics of the previous search
+  m_nNodes = 0;
+
+  const bool fill = mode == kCoverFirstGrid;
+  int solutions = 0;
+  int level = clues;
+  bool descend = !m_bDeadEnd;
+  for (;;) {
+    if (descend) {
+      m_pLevelCons[level] = ChooseConstraint(level);
+      m_pLevelPos[level] = 0;
+    } else {
+      // Back to the previous level: its choice is undone and the next one tried.
+      if (level == clues) return solutions;
+      --level;
+      m_nForcedTop = m_pLevelForced[level];
+      RecordVisit(level);
+      const int undone = ChoicesOf(m_pLevelCons[level])[m_pLevelPos[level] - 1];
+      Uncover(undone, level);
+      if (fill) m_pClues[(undone - 1) / n + 1] = 0;
+    }
+    const int choice = NextChoice(level);
+    if (choice == 0) {
+      descend = false;
+      continue;
+    }
+    if (fill) m_pClues[(choice - 1) / n + 1] = (choice - 1) % n + 1;
+    m_pLevelForced[level] = m_nForcedTop;
+    Cover(choice, level);
+    m_pLevelNode[level] = ++m_nNodes;
+    ++level;
+    if (level == m_nCells) {
+      ++solutions;
+      if (fill) return kCoverOne;
+      if (solutions > 1) return kCoverSeveral;
+      descend = false;
+      continue;
+    }
+    descend = !m_bDeadEnd;
+  }
+}
