@@ -1,13 +1,27 @@
 #include <QApplication>
-#include <QLabel>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/Language.h"
+#include "app/TavruneApp.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel label(QString::fromStdString("Tavrune Sudoku 2.6b"));
-  label.setWindowTitle(QStringLiteral("Tavrune Sudoku"));
-  label.resize(400, 200);
-  label.show();
-  return app.exec();
+  // Every argument is ours: they are copied before Qt sees them, and Qt gets only the program name,
+  // so that a flag such as -style is never taken for one of its own.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!CTavruneApp::HasDisplayEnvironment()) {
+    if (args.empty()) {
+      std::fputs(
+          "Tavrune Sudoku needs a display for its window (set DISPLAY or WAYLAND_DISPLAY); "
+          "start it with /HELP to see what it does without one.\n",
+          stderr);
+      return kExitFailed;
+    }
+    // The command-line road needs no screen: its boxes become terminal text.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  CTavruneApp tavrune;
+  return tavrune.InitInstance(args);
 }

@@ -1,0 +1,30 @@
+#include "app/InterruptGuard.h"
+
+#include <csignal>
+
+namespace {
+
+// A signal handler may only set a flag of this type; it is the one state the guard shares with it.
+volatile std::sig_atomic_t g_interrupted = 0;
+
+using Handler = void (*)(int);
+Handler g_previousInt = SIG_DFL;
+Handler g_previousTerm = SIG_DFL;
+
+extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+
+}  // namespace
+
+CInterruptGuard::CInterruptGuard() {
+  g_interrupted = 0;
+  g_previousInt = std::signal(SIGINT, OnInterrupt);
+  g_previousTerm = std::signal(SIGTERM, OnInterrupt);
+}
+
+CInterruptGuard::~CInterruptGuard() {
+  std::signal(SIGINT, g_previousInt == SIG_ERR ? SIG_DFL : g_previousInt);
+  std::signal(SIGTERM, g_previousTerm == SIG_ERR ? SIG_DFL : g_previousTerm);
+}
+
+bool CInterruptGuard::Requested() { return g_interrupted != 0; }
+void CInterruptGuard::Clear() { g_interrupted = 0; }

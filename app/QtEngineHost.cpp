@@ -1,0 +1,112 @@
+#include "app/QtEngineHost.h"
+
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QString>
+#include <cstdio>
+
+#include "app/MessagePump.h"
+#include "app/Product.h"
+#include "exchange/GenProgressDlg.h"
+
+Q_LOGGING_CATEGORY(lcTavruneDebug, "tavrune.debug", QtWarningMsg)
+
+namespace {
+
+QMessageBox::Icon IconFor(int type) {
+  switch (type & 0xF0) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONWARNING:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsFor(int type) {
+  switch (type & 0xF) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+      return QMessageBox::Yes | QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+int AnswerFor(int button) {
+  switch (button) {
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    default:
+      return IDOK;
+  }
+}
+
+// The log of the command line carries Windows line ends; a terminal wants plain ones.
+std::string WithPlainLineEnds(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+}  // namespace
+
+CQtEngineHost::CQtEngineHost(bool terminal) : m_bTerminal(terminal) {}
+CQtEngineHost::~CQtEngineHost() = default;
+
+int CQtEngineHost::TerminalAnswer(int type) {
+  const int kind = type & 0xF;
+  return (kind == MB_YESNO || kind == MB_YESNOCANCEL) ? IDNO : IDOK;
+}
+
+int CQtEngineHost::MessageBox(const std::string& text, int type) {
+  return MessageBoxWithCaption(text, kProductText, type);
+}
+
+int CQtEngineHost::MessageBoxWithCaption(const std::string& text, const std::string& caption, int type) {
+  if (m_bTerminal) {
+    // What a box tells is information on standard output; everything else is a problem to report.
+    std::FILE* stream = (type & 0xF0) == MB_ICONINFORMATION ? stdout : stderr;
+    const std::string shown = WithPlainLineEnds(text);
+    std::fwrite(shown.data(), 1, shown.size(), stream);
+    std::fflush(stream);
+    return TerminalAnswer(type);
+  }
+  QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsFor(type));
+  box.setTextFormat(Qt::PlainText);
+  return AnswerFor(box.exec());
+}
+
+bool CQtEngineHost::PumpMessages() { return PumpPendingMessages(); }
+
+void CQtEngineHost::DebugOutput(const std::string& text) { qCDebug(lcTavruneDebug, "%s", text.c_str()); }
+
+void CQtEngineHost::ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) {
+  // The multi-solutions dialog comes with the board files and exchange; until then the search's
+  // result stays in the solver for the caller.
+}
+
+std::unique_ptr<IGenerationProgress> CQtEngineHost::CreateGenerationProgress(void* parent) {
+  if (m_bTerminal) return nullptr;
+  auto dialog = std::make_unique<CGenProgressDlg>(static_cast<QWidget*>(parent));
+  if (!dialog->Create()) return nullptr;
+  dialog->show();
+  return dialog;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The engine's host in the Qt program: message boxes, the message pump, debug output and the
+// dialogs the engine opens. Without a screen to show them on (no display, or Qt's offscreen
+// platform), the boxes become text on the terminal and never wait for an answer.
+
+#include <string>
+
+#include "engine/Host.h"
+
+class CQtEngineHost : public IEngineHost {
+ public:
+  explicit CQtEngineHost(bool terminal);
+  ~CQtEngineHost() override;
+
+  int MessageBox(const std::string& text, int type = MB_OK) override;
+  // A box with a caption of its own (the command-line road's two boxes).
+  int MessageBoxWithCaption(const std::string& text, const std::string& caption, int type);
+  bool PumpMessages() override;
+  void DebugOutput(const std::string& text) override;
+  void ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) override;
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void* parent) override;
+
+  bool IsTerminal() const { return m_bTerminal; }
+
+  // The answer a box gets on the terminal, where nobody can give one: OK, and No to a question.
+  static int TerminalAnswer(int type);
+
+ private:
+  bool m_bTerminal;
+};

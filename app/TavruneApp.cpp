@@ -1,0 +1,143 @@
+#include "app/TavruneApp.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <cstdlib>
+
+#include "app/Clipboard.h"
+#include "app/InterruptGuard.h"
+#include "app/Product.h"
+#include "app/QtEngineHost.h"
+#include "app/TavruneCommandLineInfo.h"
+#include "app/TerminalOffLineProgress.h"
+#include "engine/Board.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "engine/Registry.h"
+#include "exchange/OffLineGenDlg.h"
+#include "exchange/OffLineGenerator.h"
+
+namespace {
+
+bool EnvironmentNames(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Puts a host in place for the time of one road and the previous one back afterwards.
+class CHostScope {
+ public:
+  explicit CHostScope(IEngineHost* host) : m_pPrevious(SetEngineHost(host)) {}
+  ~CHostScope() { SetEngineHost(m_pPrevious); }
+  CHostScope(const CHostScope&) = delete;
+  CHostScope& operator=(const CHostScope&) = delete;
+
+ private:
+  IEngineHost* m_pPrevious;
+};
+
+}  // namespace
+
+CTavruneApp::CTavruneApp() {
+  CLanguage::GetLanguage();
+  CBoard::s_wordokuDefaults = WordokuDefaults{};
+}
+
+CTavruneApp::~CTavruneApp() = default;
+
+bool CTavruneApp::HasDisplayEnvironment() {
+  return EnvironmentNames("DISPLAY") || EnvironmentNames("WAYLAND_DISPLAY") || EnvironmentNames("QT_QPA_PLATFORM");
+}
+
+bool CTavruneApp::IsScreenlessPlatform() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+int CTavruneApp::InitInstance(const std::vector<std::string>& args) {
+  m_pHost = std::make_unique<CQtEngineHost>(IsScreenlessPlatform());
+  CHostScope hostScope(m_pHost.get());
+
+  std::string language = "English";
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  RegGetString(HKEY_CURRENT_USER, kSettingsKey, "LanguageName", &language);
+  CLanguage::GetLanguage()->SetLanguage(language);
+
+  CTavruneCommandLineInfo info;
+  info.ParseCommandLine(args);
+  if (info.m_nArgCount > 0) {
+    const int status = RunCommandLine(info);
+    CLanguage::DeleteLanguage();
+    return status;
+  }
+  return RunMainWindow();
+}
+
+int CTavruneApp::RunCommandLine(CTavruneCommandLineInfo& info) {
+  // Whether the clipboard took the log changes nothing on this road.
+  CopyTextToClipboard(info.m_strLog);
+  switch (info.m_nResult) {
+    case kCmdGenerate:
+      return RunOffLineGeneration(info);
+    case kCmdInvalid:
+      m_pHost->MessageBoxWithCaption(info.m_strLog, CTavruneCommandLineInfo::GetLogCaption(), MB_OK | MB_ICONERROR);
+      return kExitFailed;
+    case kCmdHelp:
+      m_pHost->MessageBoxWithCaption(CTavruneCommandLineInfo::GetHelpText(), CTavruneCommandLineInfo::GetHelpCaption(),
+                                     MB_OK | MB_ICONINFORMATION);
+      return kExitDone;
+    default:
+      info.RemoveCreatedOutputFile();
+      return kExitDone;
+  }
+}
+
+int CTavruneApp::RunOffLineGeneration(CTavruneCommandLineInfo& info) {
+  COffLineGenerator generator;
+  const bool initialised =
+      generator.Init(info.m_nBoardType, info.m_nSize, info.m_nLevel, info.m_nStyle, info.m_nNumber, info.m_nFormat,
+                     info.m_strOutputPath, info.m_bEraseFile, info.m_nLetterSource, info.m_nWordokuLocType,
+                     info.m_nWordokuLocNumber, info.m_strUserWord, info.m_strWordListPath);
+  if (!initialised) {
+    info.RemoveCreatedOutputFile();
+    return kExitFailed;
+  }
+
+  CInterruptGuard interrupts;
+  generator.SetStopCheck([] { return CInterruptGuard::Requested(); });
+  bool ran = false;
+  if (m_pHost->IsTerminal()) {
+    CTerminalOffLineProgress progress;
+    ran = generator.Run(&progress);
+  } else {
+    COffLineGenDlg dialog;
+    dialog.InitDialog();
+    dialog.show();
+    ran = generator.Run(&dialog);
+    dialog.hide();
+  }
+  // Whatever the run left behind, the check's placeholder must not stay as the output.
+  info.RemoveCreatedOutputFile();
+
+  if (!ran) {
+    m_pHost->MessageBoxWithCaption("System Error: Unable to Write Output File " + info.m_strOutputPath + " !!! ",
+                                   kProductText, MB_OK | MB_ICONERROR);
+    return kExitFailed;
+  }
+  return generator.GetOutcome() == OffLineOutcome::kGeneratorFailed ? kExitFailed : kExitDone;
+}
+
+int CTavruneApp::RunMainWindow() {
+  // The main window arrives with its own dialog; until then the window road shows a plain one.
+  QMainWindow window;
+  window.setWindowTitle(QString::fromLatin1(kProductText));
+  auto* label = new QLabel(QString::fromLatin1(kProductText), &window);
+  label->setAlignment(Qt::AlignCenter);
+  window.setCentralWidget(label);
+  window.resize(640, 480);
+  window.show();
+  const int result = QGuiApplication::exec();
+  CLanguage::DeleteLanguage();
+  return result == 0 ? kExitDone : kExitFailed;
+}

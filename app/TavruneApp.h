@@ -1,0 +1,42 @@
+#pragma once
+// The program's entry into its own code: selects the language, parses the command line and takes
+// one of two roads. With any argument at all it never opens the main window: the parse log goes to
+// the clipboard and then the help, the log of invalid parameters or the off-line run follows. With
+// none it opens the main window.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CQtEngineHost;
+class CTavruneCommandLineInfo;
+
+// The process's exit status.
+enum ExitStatus : int {
+  kExitDone = 0,
+  kExitFailed = 1,
+};
+
+class CTavruneApp {
+ public:
+  CTavruneApp();
+  virtual ~CTavruneApp();
+  CTavruneApp(const CTavruneApp&) = delete;
+  CTavruneApp& operator=(const CTavruneApp&) = delete;
+
+  // Runs the road the arguments (without the program name) ask for; needs the QApplication.
+  // Returns the exit status.
+  int InitInstance(const std::vector<std::string>& args);
+
+  // True when the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a Qt platform.
+  static bool HasDisplayEnvironment();
+  // True on a Qt platform with no screen for a person to look at (offscreen, minimal).
+  static bool IsScreenlessPlatform();
+
+ private:
+  int RunCommandLine(CTavruneCommandLineInfo& info);
+  int RunOffLineGeneration(CTavruneCommandLineInfo& info);
+  int RunMainWindow();
+
+  std::unique_ptr<CQtEngineHost> m_pHost;
+};

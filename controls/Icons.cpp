@@ -1,0 +1,140 @@
+#include "controls/Icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Every icon is drawn on a 32 x 32 design grid and scaled to the size asked for.
+constexpr double kGrid = 32.0;
+
+const QColor kOutline(0x30, 0x30, 0x38);
+const QColor kBlue(0x2F, 0x6F, 0xC8);
+const QColor kGreen(0x2E, 0x9E, 0x4F);
+const QColor kRed(0xD0, 0x3A, 0x34);
+
+void DrawBadge(QPainter& p, const QColor& colour) {
+  p.setPen(QPen(colour.darker(130), 1.5));
+  p.setBrush(colour);
+  p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+}
+
+QPen GlyphPen() {
+  QPen pen(Qt::white, 4.0);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void DrawProduct(QPainter& p) {
+  // A small board: a rounded square split into three boxes each way, two cells filled.
+  p.setPen(QPen(kBlue.darker(140), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 4, 4);
+  p.setBrush(kBlue.lighter(150));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(3.5, 3.5, 8, 8));
+  p.drawRect(QRectF(20.5, 20.5, 8, 8));
+  p.setBrush(kBlue);
+  p.drawRect(QRectF(12, 12, 8, 8));
+  p.setPen(QPen(kBlue.darker(140), 1.5));
+  for (double at : {11.5, 20.5}) {
+    p.drawLine(QPointF(at, 3), QPointF(at, 29));
+    p.drawLine(QPointF(3, at), QPointF(29, at));
+  }
+}
+
+void DrawOk(QPainter& p) {
+  DrawBadge(p, kGreen);
+  p.setPen(GlyphPen());
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({QPointF(9, 16.5), QPointF(14, 21.5), QPointF(23, 11)}));
+}
+
+void DrawCancel(QPainter& p) {
+  DrawBadge(p, kRed);
+  p.setPen(GlyphPen());
+  p.drawLine(QPointF(11, 11), QPointF(21, 21));
+  p.drawLine(QPointF(21, 11), QPointF(11, 21));
+}
+
+void DrawStop(QPainter& p) {
+  // An octagon with a square inside: the stop sign of the progress dialogs.
+  QPolygonF octagon;
+  for (int i = 0; i < 8; ++i) {
+    const double angle = (22.5 + 45.0 * i) * 3.14159265358979 / 180.0;
+    octagon << QPointF(16 + 13.5 * std::cos(angle), 16 + 13.5 * std::sin(angle));
+  }
+  p.setPen(QPen(kRed.darker(130), 1.5));
+  p.setBrush(kRed);
+  p.drawPolygon(octagon);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(11, 11, 10, 10), 1.5, 1.5);
+}
+
+void DrawCurrentItem(QPainter& p) {
+  p.setPen(QPen(kBlue.darker(130), 1.5));
+  p.setBrush(kBlue);
+  p.drawPolygon(QPolygonF({QPointF(9, 6), QPointF(25, 16), QPointF(9, 26)}));
+}
+
+void DrawBox(QPainter& p) {
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 3, 3);
+}
+
+void DrawChecked(QPainter& p) {
+  DrawBox(p);
+  QPen pen = GlyphPen();
+  pen.setColor(kGreen);
+  p.setPen(pen);
+  p.drawPolyline(QPolygonF({QPointF(9.5, 16.5), QPointF(14, 21), QPointF(22.5, 11)}));
+}
+
+struct IconPainter {
+  int id;
+  void (*draw)(QPainter&);
+};
+
+constexpr std::array<IconPainter, 7> kPainters = {{
+    {kIconProduct, DrawProduct},
+    {kIconChecked, DrawChecked},
+    {kIconUnchecked, DrawBox},
+    {kIconCancel, DrawCancel},
+    {kIconOk, DrawOk},
+    {kIconCurrentItem, DrawCurrentItem},
+    {kIconStop, DrawStop},
+}};
+
+const IconPainter* FindPainter(int id) {
+  const auto found =
+      std::find_if(kPainters.begin(), kPainters.end(), [id](const IconPainter& e) { return e.id == id; });
+  return found == kPainters.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+QPixmap TavruneIconPixmap(int id, int size) {
+  const IconPainter* painter = FindPainter(id);
+  if (!painter || size <= 0) return {};
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / kGrid, size / kGrid);
+  painter->draw(p);
+  return pixmap;
+}
+
+QIcon TavruneIcon(int id) {
+  if (!FindPainter(id)) return {};
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(TavruneIconPixmap(id, size));
+  return icon;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The program's own icons, drawn with QPainter so that they stay sharp at every size and share one
+// look: flat colours, a round badge for the actions, a soft outline.
+
+#include <QIcon>
+#include <QPixmap>
+
+enum IconId : int {
+  kIconProduct = 140,
+  kIconChecked = 160,
+  kIconUnchecked = 161,
+  kIconCancel = 300,
+  kIconOk = 301,
+  kIconCurrentItem = 439,
+  kIconStop = 443,
+};
+
+// The icon of a resource id; a null icon for an id that has none.
+QIcon TavruneIcon(int id);
+QPixmap TavruneIconPixmap(int id, int size);

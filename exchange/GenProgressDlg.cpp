@@ -1,0 +1,99 @@
+#include "exchange/GenProgressDlg.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include "app/MessagePump.h"
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Language.h"
+
+namespace {
+
+enum GenProgressText : unsigned {
+  kStrExit = 20035,
+  kStrDifficultyLevel = 20196,
+  kStrGenerationAttempts = 20212,
+  kStrUnsolvedBoard = 20403,
+  kStrBoardGeneration = 20485,
+};
+
+QString Text(unsigned id) { return QString::fromStdString(LoadText(id)); }
+
+QLineEdit* MakeReadOnlyEdit(QWidget* parent, int controlId) {
+  auto* edit = new QLineEdit(parent);
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  edit->setProperty("controlId", controlId);
+  return edit;
+}
+
+}  // namespace
+
+CGenProgressDlg::CGenProgressDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
+  QWidget* body = GetBody();
+  m_pAttemptLabel = new QLabel(body);
+  m_pAttempt = MakeReadOnlyEdit(body, 2464);
+  m_pLevelLabel = new QLabel(body);
+  m_pLevel = MakeReadOnlyEdit(body, 1055);
+  m_pProgress = new QProgressBar(body);
+  m_pProgress->setTextVisible(false);
+  m_pProgress->setMinimumWidth(280);
+  m_pStop = new CShadeButton(body);
+  m_pStop->setProperty("controlId", 2461);
+
+  auto* grid = new QGridLayout(body);
+  grid->addWidget(m_pAttemptLabel, 0, 0);
+  grid->addWidget(m_pAttempt, 0, 1);
+  grid->addWidget(m_pLevelLabel, 1, 0);
+  grid->addWidget(m_pLevel, 1, 1);
+  grid->addWidget(m_pProgress, 2, 0, 1, 2);
+  grid->addWidget(m_pStop, 3, 1, Qt::AlignRight);
+  connect(m_pStop, &QPushButton::clicked, this, &CGenProgressDlg::OnAbort);
+}
+
+CGenProgressDlg::~CGenProgressDlg() = default;
+
+bool CGenProgressDlg::Create() { return InitDialog(); }
+
+bool CGenProgressDlg::OnInitDialog() {
+  CBannerDialog::OnInitDialog();
+  m_bAbort = false;
+  SetTexts();
+  m_pStop->SetIconId(kIconStop);
+  m_pStop->SetStandardShade();
+  return true;
+}
+
+void CGenProgressDlg::SetTexts() {
+  SetBannerTitle(Text(kStrBoardGeneration));
+  setWindowTitle(Text(kStrBoardGeneration));
+  m_pAttemptLabel->setText(Text(kStrGenerationAttempts));
+  m_pLevelLabel->setText(Text(kStrDifficultyLevel));
+  m_pStop->setText(Text(kStrExit));
+}
+
+void CGenProgressDlg::SetRange(int low, int high) { m_pProgress->setRange(low, high); }
+
+void CGenProgressDlg::SetProgress(int attempt, int level) {
+  m_pProgress->setValue(attempt);
+  m_pAttempt->setText(QString::number(attempt));
+  m_pLevel->setText(level < 1 ? Text(kStrUnsolvedBoard) : Text(kStrLevelNameBase + static_cast<unsigned>(level)));
+  // Lets the stop button's press through before the generator reads the flag.
+  PumpPendingMessages();
+}
+
+void CGenProgressDlg::OnAbort() { m_bAbort = true; }
+
+void CGenProgressDlg::Destroy() { hide(); }
+
+void CGenProgressDlg::closeEvent(QCloseEvent* event) {
+  // Closing the window asks for the same as the button; the generator closes it when it stops.
+  OnAbort();
+  event->ignore();
+}
+
+void CGenProgressDlg::reject() { OnAbort(); }

@@ -1,0 +1,30 @@
+// The widget tests need one QApplication for the whole test program; it is made before the first
+// test unless another part of the program made one already.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+class CGuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!QCoreApplication::instance()) m_pApplication = new QApplication(m_nArgc, m_argv);
+  }
+  void TearDown() override {
+    delete m_pApplication;
+    m_pApplication = nullptr;
+  }
+
+ private:
+  int m_nArgc = 1;
+  char m_name[16] = "gui_tests";
+  char* m_argv[2] = {m_name, nullptr};
+  QApplication* m_pApplication = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_guiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CGuiEnvironment);
+
+}  // namespace

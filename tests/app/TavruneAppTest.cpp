@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <csignal>
+#include <string>
+
+#include "app/Clipboard.h"
+#include "app/DateTime.h"
+#include "app/InterruptGuard.h"
+#include "app/MessagePump.h"
+#include "app/QtEngineHost.h"
+#include "app/TavruneApp.h"
+#include "engine/FileSystem.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "engine/Registry.h"
+#include "support/TestHost.h"
+
+namespace {
+
+// The gui tests run on the offscreen platform, so the program's boxes come out as terminal text.
+int RunApp(const std::vector<std::string>& args) {
+  CTavruneApp app;
+  return app.InitInstance(args);
+}
+
+TEST(TavruneAppStartUp, TakesTheCommandLineRoadOnTheOffscreenPlatform) {
+  EXPECT_TRUE(CTavruneApp::IsScreenlessPlatform());
+}
+
+TEST(TavruneAppStartUp, PutsTheParseLogOnTheClipboardAndShowsIt) {
+  ::testing::internal::CaptureStderr();
+  const int status = RunApp({"/size", "12"});
+  const std::string shown = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, kExitFailed);
+  std::string clipboard;
+  ASSERT_TRUE(GetTextFromClipboard(clipboard));
+  EXPECT_EQ(clipboard.rfind("Flag /SIZE Found \r\nSIZE Parameter Found: 12 \r\n", 0), 0u) << clipboard;
+  EXPECT_NE(clipboard.find("Missing OUTPUT_FILE Parameter ... \r\n"), std::string::npos);
+  EXPECT_NE(shown.find("Missing OUTPUT_FILE Parameter ... \n"), std::string::npos) << shown;
+  // The engine's host is the test's again once the road has ended.
+  EXPECT_EQ(&EngineHost(), &TestHost());
+}
+
+TEST(TavruneAppStartUp, ShowsHelpOnStandardOutput) {
+  ::testing::internal::CaptureStdout();
+  const int status = RunApp({"-H"});
+  const std::string shown = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, kExitDone);
+  EXPECT_EQ(shown.rfind("Tavrune Sudoku 2.6b Command-Line Parameters \n\n", 0), 0u);
+  std::string clipboard = "not emptied";
+  ASSERT_TRUE(GetTextFromClipboard(clipboard));
+  EXPECT_EQ(clipboard, "");
+}
+
+TEST(TavruneAppStartUp, ReadsTheLanguageBeforeTheRun) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  ASSERT_EQ(Settings::SetString("LanguageName", "French"), kRegOk);
+  const std::string out = FileSystem::ProgramFile("french.txt");
+  ::testing::internal::CaptureStderr();
+  const int status = RunApp({"/OUTPUT_FILE", out});
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, kExitDone);
+  std::string written;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(out, written));
+  EXPECT_EQ(written.rfind("Sudoku;9;Très facile;", 0), 0u) << written;
+}
+
+TEST(TavruneAppStartUp, EndsAtOnceAfterNoCmdLineWithAnotherArgument) {
+  const std::string out = FileSystem::ProgramFile("nothing.txt");
+  EXPECT_EQ(RunApp({"/OUTPUT_FILE", out, "/NO_CMD_LINE", "/NUMBER"}), kExitDone);
+  EXPECT_FALSE(FileSystem::FileExists(out));
+  // A check that made its placeholder, followed by nothing to generate, takes it away again.
+  EXPECT_EQ(RunApp({"/OUTPUT_FILE", out, "/NO_CMD_LINE"}), kExitDone);
+  EXPECT_FALSE(FileSystem::FileExists(out));
+}
+
+TEST(Clipboard, CarriesPlainTextBothWays) {
+  EXPECT_TRUE(CopyTextToClipboard("Board: 1..2\r\nnext line"));
+  std::string text;
+  EXPECT_TRUE(GetTextFromClipboard(text));
+  EXPECT_EQ(text, "Board: 1..2\r\nnext line");
+  EXPECT_TRUE(CopyTextToClipboard(""));
+  EXPECT_TRUE(GetTextFromClipboard(text));
+  EXPECT_EQ(text, "");
+}
+
+TEST(Clipboard, ReadsAPictureAsAnEmptyText) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  std::string text = "left over";
+  EXPECT_TRUE(GetTextFromClipboard(text));
+  EXPECT_EQ(text, "");
+}
+
+TEST(DateTime, GivesTodaysDateAndTheClockTime) {
+  std::string date;
+  const std::string returned = GetCurrentDateString(date);
+  EXPECT_EQ(returned, date);
+  EXPECT_FALSE(date.empty());
+  EXPECT_LE(date.size(), 99u);
+  std::string time;
+  GetCurrentTimeString(time);
+  EXPECT_GE(std::count(time.begin(), time.end(), ':'), 2) << time;
+  EXPECT_EQ(time.find("UTC"), std::string::npos) << time;
+}
+
+TEST(MessagePump, ReportsTheEndOfTheProgram) {
+  EXPECT_TRUE(PumpPendingMessages());
+  QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+  EXPECT_FALSE(PumpPendingMessages());
+  EXPECT_FALSE(PumpPendingMessages());
+  ClearQuitRequest();
+  EXPECT_TRUE(PumpPendingMessages());
+}
+
+TEST(QtEngineHost, PrintsBoxesOnTheTerminalAndNeverWaits) {
+  CQtEngineHost host(true);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(host.MessageBox("For your information\r\n", MB_OK | MB_ICONINFORMATION), IDOK);
+  EXPECT_EQ(host.MessageBox("Something failed", MB_OK | MB_ICONERROR), IDOK);
+  EXPECT_EQ(host.MessageBox("Overwrite?", MB_YESNO | MB_ICONQUESTION), IDNO);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "For your information\n");
+  EXPECT_EQ(err, "Something failed\nOverwrite?\n");
+  EXPECT_EQ(host.CreateGenerationProgress(nullptr), nullptr);
+}
+
+TEST(InterruptGuard, TurnsAnInterruptIntoARequest) {
+  CInterruptGuard::Clear();
+  {
+    CInterruptGuard guard;
+    EXPECT_FALSE(CInterruptGuard::Requested());
+    std::raise(SIGINT);
+    EXPECT_TRUE(CInterruptGuard::Requested());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(CInterruptGuard::Requested());
+  }
+  // A new guard starts without the old request.
+  CInterruptGuard again;
+  EXPECT_FALSE(CInterruptGuard::Requested());
+}
+
+}  // namespace
