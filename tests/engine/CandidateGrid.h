@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/BoardSolver.h"
 #include "SolverFixture.h"
+#include "engine/BoardSolver.h"
 
 inline int MaskOf(std::string_view digits) {
   int mask = 0;
@@ -62,9 +62,7 @@ inline void SetCandidateGrid(SolverFixture& f, const std::vector<std::string>& r
   }
 }
 
-inline int CandidatesAt(const SolverFixture& f, int column, int row) {
-  return f.board->m_grid[column][row].candidates;
-}
+inline int CandidatesAt(const SolverFixture& f, int column, int row) { return f.board->m_grid[column][row].candidates; }
 inline int CountAt(const SolverFixture& f, int column, int row) { return f.board->m_grid[column][row].count; }
 
 // The grids of two states differ only where expected: every other cell is unchanged.

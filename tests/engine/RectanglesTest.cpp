@@ -1,0 +1,254 @@
+// Unique rectangles: the corners, the two types, the walk that finds them, and the booking of the
+// two ids that share one search.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CandidateGrid.h"
+#include "SolverFixture.h"
+#include "engine/Technique.h"
+
+namespace {
+
+std::vector<std::string> Rows(std::vector<std::string> top, int n = 9) {
+  const std::string inert = n == 9 ? ". . . . . . . . ." : ". . . . . . . . . . . . . . . .";
+  while (static_cast<int>(top.size()) < n) top.push_back(inert);
+  return top;
+}
+
+struct TypeICase {
+  const char* name;
+  std::vector<std::string> rows;
+  int targetColumn, targetRow;
+  int kept;  // the target's candidates after the step
+};
+
+TEST(UniqueRectangle, TypeIRemovesThePairFromTheOneCornerWithMore) {
+  const std::vector<TypeICase> cases = {
+      {"D in two boxes of one band", Rows({"12 . . 12 . . . . .", "12 . . 123 . . . . ."}), 3, 1, MaskOf("3")},
+      {"B", Rows({"12 . . 124 . . . . .", "12 . . 12 . . . . ."}), 3, 0, MaskOf("4")},
+      {"C", Rows({"12 . . 12 . . . . .", "125 . . 12 . . . . ."}), 0, 1, MaskOf("5")},
+      {"two boxes of one stack",
+       Rows({"12 12 . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "12 1259 . . . . . . ."}), 1, 3,
+       MaskOf("59")},
+  };
+  for (const TypeICase& test : cases) {
+    SCOPED_TRACE(test.name);
+    SolverFixture f;
+    SetCandidateGrid(f, test.rows);
+    CSolveStep step;
+    ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+    EXPECT_EQ(step.kind, kTechUniqueRectangle1);
+    EXPECT_EQ(step.rectangle.targetColumn, test.targetColumn);
+    EXPECT_EQ(step.rectangle.targetRow, test.targetRow);
+    EXPECT_EQ(step.rectangle.pairMask, MaskOf("12"));
+    EXPECT_EQ(step.rectangle.pairDigits[0], 1);
+    EXPECT_EQ(step.rectangle.pairDigits[1], 2);
+    EXPECT_EQ(CandidatesAt(f, test.targetColumn, test.targetRow), test.kept);
+    EXPECT_EQ(CountAt(f, test.targetColumn, test.targetRow), std::popcount(static_cast<unsigned>(test.kept)));
+  }
+}
+
+TEST(UniqueRectangle, CornersAreStoredInTheOrderACBDOfTheirColumnsAndRows) {
+  SolverFixture f;
+  SetCandidateGrid(f, Rows({". 12 . . 12 . . . .", ". . . . . . . . .", ". 12 . . 123 . . . ."}));
+  CSolveStep step;
+  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+  const StepRectangle& g = step.rectangle;
+  EXPECT_EQ(std::vector<int>(g.type1Columns, g.type1Columns + 4), (std::vector<int>{1, 1, 4, 4}));
+  EXPECT_EQ(std::vector<int>(g.type1Rows, g.type1Rows + 4), (std::vector<int>{0, 2, 0, 2}));
+}
+
+TEST(UniqueRectangle, CornersInFourBoxesAreNoStep) {
+  SolverFixture f;
+  SetCandidateGrid(f, Rows({"12 . . 12 . . . . .", ". . . . . . . . .", ". . . . . . . . .", "12 . . 123 . . . . ."}));
+  CellGrid before;
+  CopyCells(f.board->m_grid, before);
+  CSolveStep step;
+  EXPECT_FALSE(f.solver->FindUniqueRectangle(step));
+  EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
+}
+
+TEST(UniqueRectangle, TypeIIInAColumnRemovesTheExtraDigitFromThatColumnOnly) {
+  SolverFixture f;
+  SetCandidateGrid(f, Rows({"12 . . 123 . . . . .", "12 . . 123 36 . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                            ". . . 34 . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . 357 . . . . .",
+                            ". . . 12 . . . . ."}));
+  CSolveStep step;
+  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+  const StepRectangle& g = step.rectangle;
+  EXPECT_EQ(step.kind, kTechUniqueRectangle2);
+  EXPECT_EQ(g.extraDigit, 3);
+  EXPECT_EQ(std::vector<int>(g.type2Columns, g.type2Columns + 4), (std::vector<int>{0, 0, 3, 3}));
+  EXPECT_EQ(std::vector<int>(g.type2Rows, g.type2Rows + 4), (std::vector<int>{0, 1, 0, 1}));
+  ASSERT_EQ(g.remCount, 2);
+  EXPECT_EQ(g.remColumns[0], 3);
+  EXPECT_EQ(g.remRows[0], 4);
+  EXPECT_EQ(g.remColumns[1], 3);
+  EXPECT_EQ(g.remRows[1], 7);
+  EXPECT_EQ(g.remBits[0], DigitBit(3));
+  EXPECT_EQ(CandidatesAt(f, 3, 4), MaskOf("4"));
+  EXPECT_EQ(CandidatesAt(f, 3, 7), MaskOf("57"));
+  // The box of the two extra corners keeps the digit.
+  EXPECT_EQ(CandidatesAt(f, 4, 1), MaskOf("36"));
+}
+
+TEST(UniqueRectangle, TypeIIInARowWalksTheRowLeftToRight) {
+  SolverFixture f;
+  SetCandidateGrid(f, Rows({"12 . . 12 . . . . .", "124 46 . 124 . 45 . . 14"}));
+  CSolveStep step;
+  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+  const StepRectangle& g = step.rectangle;
+  EXPECT_EQ(step.kind, kTechUniqueRectangle2);
+  EXPECT_EQ(g.extraDigit, 4);
+  ASSERT_EQ(g.remCount, 3);
+  EXPECT_EQ((std::vector<int>{g.remColumns[0], g.remColumns[1], g.remColumns[2]}), (std::vector<int>{1, 5, 8}));
+  EXPECT_EQ(CandidatesAt(f, 8, 1), MaskOf("1"));
+}
+
+TEST(UniqueRectangle, TypeIIThatRemovesNothingLetsTheWalkGoOn) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"extra corners on a diagonal", Rows({"12 . . 123 . . . . .", "123 . . 12 . . . . 3"})},
+      {"extra corners with different masks",
+       Rows({"12 . . 123 . . . . .", "12 . . 124 . . . . .", ". . . 34 . . . . ."})},
+      {"extra corners with four candidates",
+       Rows({"12 . . 1234 . . . . .", "12 . . 1234 . . . . .", ". . . 3 . . . . ."})},
+      {"nothing else in the line", Rows({"12 . . 123 . . . . .", "12 . . 123 . . . . ."})},
+  };
+  for (const auto& [name, rows] : cases) {
+    SCOPED_TRACE(name);
+    SolverFixture f;
+    SetCandidateGrid(f, rows);
+    CellGrid before;
+    CopyCells(f.board->m_grid, before);
+    CSolveStep step;
+    EXPECT_FALSE(f.solver->FindUniqueRectangle(step));
+    EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
+    // The search settled on type II before it found nothing to remove.
+    EXPECT_EQ(step.kind, kTechUniqueRectangle2);
+  }
+  // A later rectangle is still found.
+  SolverFixture f;
+  SetCandidateGrid(f, Rows({"12 . . 123 . . . . .", "12 . . 123 . . . . .", ". . . . . . . . .", ". . . . . 56 56 . .",
+                            ". . . . . 56 567 . ."}));
+  CSolveStep step;
+  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+  EXPECT_EQ(step.kind, kTechUniqueRectangle1);
+  EXPECT_EQ(step.rectangle.targetColumn, 6);
+  EXPECT_EQ(step.rectangle.targetRow, 4);
+}
+
+TEST(UniqueRectangle, AFourthCornerWithoutThePairGivesTheSecondCornerUp) {
+  // Rows 0 and 2 form a rectangle; row 1's fourth corner lacks digit 2. When that corner is open
+  // the walk gives B up and meets the rectangle only later, from the start cell (3, 0); when it
+  // holds a value, row 2 is tried from the start cell (0, 0).
+  const std::vector<std::string> open = Rows({"12 . . 12 . . . . .", "12 . . 13 . . . . .", "12 . . 123 . . . . ."});
+  const std::vector<std::string> placed = Rows({"12 . . 12 . . . . .", "12 . . =3 . . . . .", "12 . . 123 . . . . ."});
+  const std::vector<std::pair<const std::vector<std::string>*, std::vector<int>>> cases = {
+      {&open, {3, 3, 0, 0}},
+      {&placed, {0, 0, 3, 3}},
+  };
+  for (const auto& [rows, cornerColumns] : cases) {
+    SolverFixture f;
+    SetCandidateGrid(f, *rows);
+    CSolveStep step;
+    ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+    EXPECT_EQ(step.kind, kTechUniqueRectangle1);
+    EXPECT_EQ(std::vector<int>(step.rectangle.type1Columns, step.rectangle.type1Columns + 4), cornerColumns);
+    EXPECT_EQ(CandidatesAt(f, 3, 2), MaskOf("3"));
+  }
+}
+
+TEST(UniqueRectangle, EachIdBooksOnlyItsOwnType) {
+  const std::vector<std::string> typeI = Rows({"12 . . 12 . . . . .", "12 . . 123 . . . . ."});
+  const std::vector<std::string> typeII = Rows({"12 . . 123 . . . . .", "12 . . 123 . . . . .", ". . . 35 . . . . ."});
+  struct Case {
+    const std::vector<std::string>* rows;
+    TechOperation operation;
+    bool books;
+    int id;
+  };
+  const std::vector<Case> cases = {
+      {&typeI, &CBoardSolver::TechUniqueRectangle1, true, kTechUniqueRectangle1},
+      {&typeI, &CBoardSolver::TechUniqueRectangle2, false, kTechUniqueRectangle1},
+      {&typeII, &CBoardSolver::TechUniqueRectangle1, false, kTechUniqueRectangle2},
+      {&typeII, &CBoardSolver::TechUniqueRectangle2, true, kTechUniqueRectangle2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "step of type " << test.id << ", booked: " << test.books);
+    SolverFixture f;
+    SetCandidateGrid(f, *test.rows);
+    CellGrid before;
+    CopyCells(f.board->m_grid, before);
+    CSolveStep step;
+    CSolveStats stats;
+    ASSERT_TRUE((f.solver.get()->*test.operation)(step, stats));
+    EXPECT_FALSE(ChangedCells(before, f.board->m_grid, 9).empty());
+    EXPECT_EQ(stats.m_nScore, test.books ? 16 : 0);
+    EXPECT_EQ(stats.CountOf(kTechUniqueRectangle1) + stats.CountOf(kTechUniqueRectangle2), test.books ? 1 : 0);
+    EXPECT_EQ(stats.CountOf(test.id), test.books ? 1 : 0);
+    ASSERT_EQ(stats.m_nSteps, test.books ? 1 : 0);
+    if (!test.books) continue;
+    const CStepRecord& record = stats.m_records[0];
+    EXPECT_EQ(record.techniqueId, test.id);
+    if (test.id == kTechUniqueRectangle1) {
+      EXPECT_EQ(record.digits[0], 1);
+      EXPECT_EQ(record.digits[1], 2);
+      ASSERT_EQ(record.cellCount, 1);
+      EXPECT_EQ(record.columns[0], 4);
+      EXPECT_EQ(record.rows[0], 2);
+    } else {
+      EXPECT_EQ(record.digits[0], 3);
+      EXPECT_EQ(record.digits[1], 0);
+      ASSERT_EQ(record.cellCount, 1);
+      EXPECT_EQ(record.columns[0], 4);
+      EXPECT_EQ(record.rows[0], 3);
+    }
+  }
+}
+
+TEST(UniqueRectangle, TypeIIOnSixteenBySixteenListsAllFourteenCells) {
+  std::vector<std::string> rows =
+      Rows({"12 . . . 123 . . . . . . . . . . .", "12 . . . 123 . . . . . . . . . . ."}, 16);
+  for (int r = 2; r < 16; ++r) rows[r] = ". . . . 35 . . . . . . . . . . .";
+  SolverFixture f;
+  SetCandidateGrid(f, rows);
+  CSolveStep step;
+  CSolveStats stats;
+  ASSERT_TRUE(f.solver->TechUniqueRectangle2(step, stats));
+  ASSERT_EQ(step.rectangle.remCount, 14);
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_EQ(step.rectangle.remColumns[i], 4);
+    EXPECT_EQ(step.rectangle.remRows[i], i + 2);
+    EXPECT_EQ(CandidatesAt(f, 4, i + 2), MaskOf("5"));
+  }
+  EXPECT_EQ(stats.m_records[0].cellCount, 14);
+  EXPECT_EQ(stats.m_records[0].rows[13], 16);
+}
+
+TEST(UniqueRectangle, OnABoardWithTwoSolutionsTheRectangleRemovesBothOfThem) {
+  // The two solutions differ only in the rectangle (0, 0) (2, 0) (0, 3) (2, 3) of 3 and 4; the
+  // corner (2, 3) also lists 1. Type I assumes one solution and takes 3 and 4 from that corner,
+  // though each solution has one of them there: what is left solves neither.
+  const std::string board = ".5.617892987523146162894753.9..652787254386196.827943554978236123.946587876351924";
+  SolverFixture f;
+  f.Load(board);
+  ASSERT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  ASSERT_EQ(f.solver->m_nSolutions, 2);
+  const int first = f.solver->m_solutions[0][2][3].value;
+  const int second = f.solver->m_solutions[1][2][3].value;
+  EXPECT_EQ(DigitBit(first) | DigitBit(second), MaskOf("34"));
+
+  f.Load(board);
+  CSolveStep step;
+  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
+  EXPECT_EQ(step.kind, kTechUniqueRectangle1);
+  EXPECT_EQ((std::pair{step.rectangle.targetColumn, step.rectangle.targetRow}), (std::pair{2, 3}));
+  EXPECT_EQ(step.rectangle.pairMask, MaskOf("34"));
+  EXPECT_EQ(CandidatesAt(f, 2, 3) & MaskOf("34"), 0);
+  EXPECT_NE(CandidatesAt(f, 2, 3), 0);
+}
+
+}  // namespace
