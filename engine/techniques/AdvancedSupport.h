@@ -1,39 +1,12 @@
 #pragma once
-// What the techniques of ids 27 to 38 share beyond the unit walks: removal lists of any width,
-// bivalue tests, the three links of a cell through its units and the booking of a found step.
-
-#include <type_traits>
+// What the techniques of ids 27 to 38 share beyond the unit walks: bivalue tests, the three links
+// of a cell through its units and the booking of a found step.
 
 #include "engine/techniques/UnitWalk.h"
 
 namespace techniques {
 
 inline bool IsBivalue(const CBoardCell& cell) { return IsOpen(cell) && cell.count == 2; }
-
-// A removal list of a step group whose arrays hold Capacity entries; entries past that are
-// dropped (the grid still changes) so that no list is ever written past its end.
-template <int Capacity>
-struct WideRemovals {
-  i32* columns;
-  i32* rows;
-  i32* bits;
-  i32& count;
-
-  void Clear() { count = 0; }
-  void Add(CellRef cell, int removed) {
-    if (count < 0 || count >= Capacity) return;
-    columns[count] = cell.column;
-    rows[count] = cell.row;
-    bits[count] = removed;
-    ++count;
-  }
-};
-
-template <class Group>
-auto WideRemovalsOf(Group& group) {
-  constexpr int capacity = static_cast<int>(std::extent_v<decltype(Group::remColumns)>);
-  return WideRemovals<capacity>{group.remColumns, group.remRows, group.remBits, group.remCount};
-}
 
 // Removes bits from cell and notes the cell in the list when it lost any; returns the bits lost.
 template <class List>

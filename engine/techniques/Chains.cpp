@@ -89,7 +89,7 @@ class CChainSearch {
 
   // The cells of from's column (or row) inside the box at boxOrigin, the other end excepted.
   void ClearLineInBox(CellRef from, CellRef except, CellRef boxOrigin, bool column, int bits) {
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     for (int i = 0; i < techniques::BoxSize(m_solver); ++i) {
       const CellRef cell = column ? CellRef{from.column, boxOrigin.row + i} : CellRef{boxOrigin.column + i, from.row};
       if (cell.column == except.column && cell.row == except.row) continue;
@@ -111,7 +111,7 @@ class CChainSearch {
       crossing = CellRef{e.column, s.row};
       if (!CanCross(s, crossing, length, endAngle)) return false;
     }
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     return techniques::RemoveAndList(m_solver, removals, crossing, bits) != 0;
   }
 

@@ -90,7 +90,7 @@ class CColourSearch {
 
   // An uncoloured cell whose row starts with one colour and whose column with the other sees both.
   bool ApplyTypeI() {
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     for (int r = 0; r < m_n; ++r)
       for (int c = 0; c < m_n; ++c) {
         if (m_g.grid[c][r] != kNoColour || !HoldsDigit(c, r)) continue;
@@ -123,7 +123,7 @@ class CColourSearch {
     const int conflicting = ConflictingColour();
     if (conflicting == kNoColour) return false;
     m_g.conflictingColour = conflicting;
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     for (int r = 0; r < m_n; ++r)
       for (int c = 0; c < m_n; ++c)
         if (m_g.grid[c][r] == conflicting) techniques::RemoveAndList(m_solver, removals, CellRef{c, r}, m_bit);

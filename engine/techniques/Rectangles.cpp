@@ -120,7 +120,7 @@ class CRectangleSearch {
     const int extraBit = first.candidates & ~pair;
     g.extraDigit = m_solver.m_pBoard->MaskToDigit(extraBit);
 
-    auto removals = techniques::WideRemovalsOf(g);
+    auto removals = techniques::RemovalsOf(g);
     const CellRef line = m_corners[kD];
     for (int i = 0; i < techniques::GridSize(m_solver); ++i) {
       const CellRef cell = inColumn ? CellRef{line.column, i} : CellRef{i, line.row};

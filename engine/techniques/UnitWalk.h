@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <type_traits>
 
 #include "engine/BoardSolver.h"
 
@@ -123,17 +124,19 @@ inline int RemoveBits(CBoardCell& cell, int bits) {
   return removed;
 }
 
-// A removal list of a step group: parallel column, row and bits arrays with their count.
-struct RemovalList {
+// A removal list of a step group: parallel column, row and bits arrays of Capacity entries with
+// their count. Entries past the capacity are dropped (the grid still changes), so no list is ever
+// written past its end.
+template <int Capacity>
+struct CappedRemovals {
   i32* columns;
   i32* rows;
   i32* bits;
   i32& count;
 
   void Clear() { count = 0; }
-  // The lists hold kStepList entries, enough for every cell of a 16x16 unit but the pattern's own.
   void Add(CellRef cell, int removed) {
-    if (count >= kStepList) return;
+    if (count < 0 || count >= Capacity) return;
     columns[count] = cell.column;
     rows[count] = cell.row;
     bits[count] = removed;
@@ -141,9 +144,14 @@ struct RemovalList {
   }
 };
 
+// The singles-to-quads groups hold kStepList entries, enough for every cell of a 16x16 unit but
+// the pattern's own.
+using RemovalList = CappedRemovals<kStepList>;
+
 template <class Group>
-RemovalList RemovalsOf(Group& group) {
-  return RemovalList{group.remColumns, group.remRows, group.remBits, group.remCount};
+auto RemovalsOf(Group& group) {
+  constexpr int capacity = static_cast<int>(std::extent_v<decltype(Group::remColumns)>);
+  return CappedRemovals<capacity>{group.remColumns, group.remRows, group.remBits, group.remCount};
 }
 
 }  // namespace techniques

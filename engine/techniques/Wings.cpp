@@ -58,7 +58,7 @@ class CXWingSearch {
           int a2 = 0, b2 = 0;
           if (!HoldsTwice(lines, l2, d, &a2, &b2) || a2 != a || b2 != b) continue;
           StoreCorners({lines.At(l1, a), lines.At(l1, b), lines.At(l2, a), lines.At(l2, b)}, d);
-          auto removals = techniques::WideRemovalsOf(m_g);
+          auto removals = techniques::RemovalsOf(m_g);
           for (int l = 0; l < m_n; ++l) {
             if (l == l1 || l == l2) continue;
             techniques::RemoveAndList(m_solver, removals, lines.At(l, a), DigitBit(d));
@@ -90,7 +90,7 @@ class CXWingSearch {
   }
 
   bool ClearBoxes(Lines lines, std::array<CellRef, 2> boxCells, int l1, int l2, int d) {
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     for (const CellRef& inBox : boxCells) {
       const int box = m_solver.GetBoxIndex(inBox.column, inBox.row);
       for (const CellRef& cell : techniques::WalkBox(m_solver, box, false)) {
@@ -188,7 +188,7 @@ class CYWingSearch {
       m_g.rows[i] = cells[i].row;
     }
     m_g.removedDigit = m_solver.m_pBoard->MaskToDigit(zBit);
-    auto removals = techniques::WideRemovalsOf(m_g);
+    auto removals = techniques::RemovalsOf(m_g);
     removals.Clear();
     return techniques::RemoveAndList(m_solver, removals, target, zBit) != 0;
   }
