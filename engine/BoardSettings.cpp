@@ -194,6 +194,7 @@ class CSettingsWriter {
 }  // namespace
 
 int CBoard::LoadSettings() {
+  Settings::CBatch batch;
   CSettingsReader reader;
   VisitSettings(*this, reader);
   s_wordokuDefaults.nAssignmentType = m_nWordokuAssignmentType;
@@ -207,11 +208,13 @@ int CBoard::LoadSettings() {
 int CBoard::SaveSettings() {
   // The key normally exists from the start-up; making sure of it here keeps a save from failing
   // silently when it does not.
+  Settings::CBatch batch;
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
   CSettingsWriter writer;
   VisitSettings(*this, writer);
+  const bool stored = batch.Commit();
   s_wordokuDefaults.nAssignmentType = m_nWordokuAssignmentType;
   s_wordokuDefaults.nLocAssignmentType = m_nWordokuLocAssignmentType;
   s_wordokuDefaults.nLocationNbr = m_nWordokuLocationNbr;
-  return writer.AllWritten() ? 1 : 0;
+  return writer.AllWritten() && stored ? 1 : 0;
 }

@@ -207,6 +207,19 @@ private:
   int m_fd = -1;
 };
 
+}  // namespace
+
+struct Settings::CBatch::State {
+  CWriteLock lock;
+  Store store;
+  LoadResult loaded = LoadResult::kMissing;
+  bool dirty = false;
+};
+
+namespace {
+
+thread_local Settings::CBatch::State* t_batch = nullptr;
+
 bool Save(const Store& store) {
   const std::string dir = FileSystem::ConfigDirectory() + "/Harlox";
   if (!FileSystem::MakeDirectories(dir)) return false;
@@ -221,10 +234,8 @@ const Value* FindValue(Store& store, const std::string& subkey, const std::strin
   return nullptr;
 }
 
-LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
-  CWriteLock lock;
-  Store store;
-  if (Load(store) == LoadResult::kUnreadable) return kRegAccessDenied;
+LONG SetValueIn(Store& store, const std::string& subkey, const std::string& name, DWORD type,
+                const std::string& text) {
   Key* key = store.Find(subkey);
   if (!key) return kRegNotFound;
   bool replaced = false;
@@ -236,14 +247,42 @@ LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, co
     }
   }
   if (!replaced) key->values.push_back({name, type, text});
+  return kRegOk;
+}
+
+LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
+  if (t_batch) {
+    if (t_batch->loaded == LoadResult::kUnreadable) return kRegAccessDenied;
+    const LONG error = SetValueIn(t_batch->store, subkey, name, type, text);
+    if (error == kRegOk) t_batch->dirty = true;
+    return error;
+  }
+  CWriteLock lock;
+  Store store;
+  if (Load(store) == LoadResult::kUnreadable) return kRegAccessDenied;
+  const LONG error = SetValueIn(store, subkey, name, type, text);
+  if (error != kRegOk) return error;
   return Save(store) ? kRegOk : kRegAccessDenied;
+}
+
+// The store a reader looks at: the batch's when one is open, else the file's.
+const Store* ReadStore(Store& local) {
+  if (t_batch) return t_batch->loaded == LoadResult::kOk || t_batch->dirty ? &t_batch->store : nullptr;
+  return Load(local) == LoadResult::kOk ? &local : nullptr;
 }
 
 }  // namespace
 
 bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
   LONG error = kRegOk;
-  {
+  if (t_batch) {
+    if (t_batch->loaded == LoadResult::kUnreadable) {
+      error = kRegAccessDenied;
+    } else if (!t_batch->store.Find(subkey)) {
+      t_batch->store.keys.push_back({subkey, {}});
+      t_batch->dirty = true;
+    }
+  } else {
     CWriteLock lock;
     Store store;
     const LoadResult loaded = Load(store);
@@ -263,9 +302,10 @@ bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
 }
 
 LONG RegGetString(HKEY /*root*/, const std::string& subkey, const std::string& name, std::string* out) {
-  Store store;
-  if (Load(store) != LoadResult::kOk) return kRegNotFound;
-  const Value* v = FindValue(store, subkey, name);
+  Store local;
+  Store* store = const_cast<Store*>(ReadStore(local));
+  if (!store) return kRegNotFound;
+  const Value* v = FindValue(*store, subkey, name);
   if (!v) return kRegNotFound;
   if (v->type == REG_DWORD) return kRegInvalidData;
   if (v->text.size() > kRegMaxStringLength) return kRegMoreData;
@@ -274,9 +314,10 @@ LONG RegGetString(HKEY /*root*/, const std::string& subkey, const std::string& n
 }
 
 LONG RegGetDword(HKEY /*root*/, const std::string& subkey, const std::string& name, DWORD* out) {
-  Store store;
-  if (Load(store) != LoadResult::kOk) return kRegNotFound;
-  const Value* v = FindValue(store, subkey, name);
+  Store local;
+  Store* store = const_cast<Store*>(ReadStore(local));
+  if (!store) return kRegNotFound;
+  const Value* v = FindValue(*store, subkey, name);
   if (!v) return kRegNotFound;
   if (v->type != REG_DWORD) return kRegInvalidData;
   if (out) *out = static_cast<DWORD>(std::stoul(v->text));
@@ -315,6 +356,23 @@ LONG SetDword(const std::string& name, DWORD value) {
 
 LONG SetString(const std::string& name, const std::string& value) {
   return RegSetString(HKEY_CURRENT_USER, kSettingsKey, name, REG_EXPAND_SZ, value);
+}
+
+CBatch::CBatch() {
+  if (t_batch) return;  // nested: the outer batch does the work
+  m_pState = std::make_unique<State>();
+  m_pState->loaded = Load(m_pState->store);
+  t_batch = m_pState.get();
+}
+
+CBatch::~CBatch() { Commit(); }
+
+bool CBatch::Commit() {
+  if (!m_pState) return true;
+  t_batch = nullptr;
+  const bool ok = !m_pState->dirty || Save(m_pState->store);
+  m_pState.reset();
+  return ok;
 }
 
 void ResetDamageReport() {

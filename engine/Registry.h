@@ -6,6 +6,7 @@
 // neither value.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using HKEY = int;
@@ -53,4 +54,24 @@ LONG SetDword(const std::string& name, DWORD value);
 LONG SetString(const std::string& name, const std::string& value);
 // Forgets that a damaged settings file was already reported (tests start each case afresh).
 void ResetDamageReport();
+
+// While one of these lives, the calls of this thread read the file once and write it once, when
+// the batch ends, under one lock: a board reads and writes its eighty settings at a time this way.
+// Other processes then see all of the batch's values or none of them.
+class CBatch {
+public:
+  CBatch();
+  ~CBatch();
+  CBatch(const CBatch&) = delete;
+  CBatch& operator=(const CBatch&) = delete;
+
+  // Writes what the batch changed and ends it; false when the file could not be written. A nested
+  // batch leaves this to the outer one and returns true.
+  bool Commit();
+
+  struct State;
+
+private:
+  std::unique_ptr<State> m_pState;
+};
 }  // namespace Settings

@@ -124,3 +124,41 @@ TEST(Registry, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_EQ(Settings::GetDword("B" + std::to_string(i), 999), static_cast<DWORD>(i));
   }
 }
+
+TEST(Registry, ABatchReadsOnceAndWritesEverythingTogether) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  Settings::SetDword("Kept", 5);
+  {
+    Settings::CBatch batch;
+    Settings::CBatch nested;  // does nothing of its own
+    EXPECT_EQ(Settings::SetDword("First", 1), 0);
+    EXPECT_EQ(Settings::SetString("Second", "two"), 0);
+    EXPECT_EQ(Settings::GetDword("First", 0), 1u);  // the batch sees its own writes
+    std::string onDisk;
+    FileSystem::ReadWholeFile(Settings::FilePath(), onDisk);
+    EXPECT_EQ(onDisk.find("First"), std::string::npos);  // nothing written before the end
+    EXPECT_TRUE(nested.Commit());
+  }
+  EXPECT_EQ(Settings::GetDword("First", 0), 1u);
+  EXPECT_EQ(Settings::GetString("Second", ""), "two");
+  EXPECT_EQ(Settings::GetDword("Kept", 0), 5u);
+}
+
+TEST(Registry, ABatchCreatesTheKeyAndReportsAFailedWrite) {
+  {
+    Settings::CBatch batch;
+    EXPECT_EQ(Settings::SetDword("A", 1), kRegNotFound);
+    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+    EXPECT_EQ(Settings::SetDword("A", 1), 0);
+    EXPECT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(Settings::GetDword("A", 0), 1u);
+
+  const std::string config = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(config + "/Harlox");
+  std::ofstream(config + "/Harlox") << "in the way";
+  Settings::CBatch batch;
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  Settings::SetDword("B", 2);
+  EXPECT_FALSE(batch.Commit());
+}
