@@ -99,10 +99,23 @@ void CBoard::CopyFrom(const CBoard& src, int nSection) {
     m_strWordokuLetters = src.m_strWordokuLetters;
   }
   if (nSection == kSectionAll || nSection == kSectionScreen) {
-    m_nLayout = src.m_nLayout;
-    m_nLayoutExtra = src.m_nLayoutExtra;
-    m_nLayoutLast = src.m_nLayoutLast;
-    m_nLayoutMore = src.m_nLayoutMore;
+    m_nBoardTop = src.m_nBoardTop;
+    m_nBoardLeft = src.m_nBoardLeft;
+    m_nBoardBottom = src.m_nBoardBottom;
+    m_nBoardRight = src.m_nBoardRight;
+    m_nAreaWidth = src.m_nAreaWidth;
+    m_nAreaHeight = src.m_nAreaHeight;
+    m_nZoomedWidth = src.m_nZoomedWidth;
+    m_nZoomedHeight = src.m_nZoomedHeight;
+    m_nCellSize = src.m_nCellSize;
+    m_nPencilBlockSize = src.m_nPencilBlockSize;
+    m_nPencilMarkSize = src.m_nPencilMarkSize;
+    m_nPageLayout = src.m_nPageLayout;
+    m_nBoardExtent = src.m_nBoardExtent;
+    m_nFrameWidth = src.m_nFrameWidth;
+    m_nSeparatorWidth = src.m_nSeparatorWidth;
+    m_nHalfFrame = src.m_nHalfFrame;
+    m_nHalfSeparator = src.m_nHalfSeparator;
     m_nCursorX = src.m_nCursorX;
     m_nCursorY = src.m_nCursorY;
     m_bHint = src.m_bHint;

@@ -176,14 +176,24 @@ public:
   CSolveStep* m_pSolveStep = nullptr;
   // 4. "DefaultBoardSize"
   int m_nDefaultBoardSize = 9;
-  // 5. layout geometry
-  std::array<int, 8> m_nLayout{};
+  // 5. layout geometry, in pixels of the target device (app/BoardLayout)
+  int m_nBoardTop = 0;  // the board's rectangle, outer frame included
+  int m_nBoardLeft = 0;
+  int m_nBoardBottom = 0;
+  int m_nBoardRight = 0;
+  int m_nAreaWidth = 0;  // the area given to one board
+  int m_nAreaHeight = 0;
+  int m_nZoomedWidth = 0;  // the area times the zoom
+  int m_nZoomedHeight = 0;
   int m_nZoomRatio = 100;
   int m_nScrollX = 0;
   int m_nScrollY = 0;
-  std::array<int, 4> m_nLayoutExtra{};
-  CRect m_cellRect[kMaxGrid][kMaxGrid]{};
-  int m_nLayoutLast = 0;
+  int m_nCellSize = 0;
+  int m_nPencilBlockSize = 0;
+  int m_nPencilMarkSize = 0;
+  int m_nPageLayout = 0;  // the page layout code of the last layout
+  CRect m_cellRect[kMaxGrid][kMaxGrid]{};  // row first, then column
+  int m_nBoardExtent = 0;                  // written by the painter
   // 6. cursor
   int m_nCursorX = 0;
   int m_nCursorY = 0;
@@ -228,8 +238,11 @@ public:
   BoardPrintSettings m_print;
   COLORREF m_crDefaultScreenBkg = 0xF0F0F0;
   COLORREF m_crDefaultPrintBkg = 0xFFFFFF;
-  // 27.
-  std::array<int, 4> m_nLayoutMore{};
+  // 27. line widths of the layout
+  int m_nFrameWidth = 0;
+  int m_nSeparatorWidth = 0;
+  int m_nHalfFrame = 0;
+  int m_nHalfSeparator = 0;
   // 28. special-generation result
   int m_nSpecialResultIndex = 0;
   int m_nSpecialAttempt = 0;

@@ -1,0 +1,36 @@
+#pragma once
+// Where a board is drawn: cell size, line widths, the board's rectangle and every cell's rectangle,
+// for a drawing area and a page layout code. The view, the options preview and printing (one board
+// per page, or 2, 4, 6 or 12 per page) share it; the results live in the board's geometry fields.
+// Plain maths, no widgets, so the page tables can be tested on their own.
+
+#include <optional>
+
+#include "engine/Board.h"
+
+// The place of one board on a page of several: its column and row in a grid of columns x rows.
+struct PageSlot {
+  int nColumns = 1;
+  int nRows = 1;
+  int nColumn = 0;
+  int nRow = 0;
+};
+
+class CBoardLayout {
+ public:
+  // Page layout code 0 is one board centred in the (zoomed) area.
+  static constexpr int kSingleBoard = 0;
+
+  // cx and cy are the drawing area's size in device pixels.
+  static void Layout(CBoard& board, int cx, int cy, int nPageLayout);
+
+  static CRect GetCellRect(const CBoard& board, int col, int row);
+  // The stored rectangle moved by the scroll origin; {0, 0, 1, 1} for a cell outside the board.
+  static CRect GetCellClientRect(const CBoard& board, int row, int col);
+
+  // The slot of a multi-board page code (21, 22, 41..44, 61..66, 121..132); none for 0 and others.
+  static std::optional<PageSlot> SlotOf(int nPageLayout);
+  // The page layout code of board nIndex (from 0) on a page of nBoardsPerPage boards (1, 2, 4, 6
+  // or 12); -1 when there is no such place.
+  static int CodeFor(int nBoardsPerPage, int nIndex);
+};

@@ -1,0 +1,167 @@
+#include "app/LogViewerDlg.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+#include <new>
+#include <stdexcept>
+
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+
+namespace {
+
+enum LogViewerText : unsigned {
+  kStrExit = 20035,
+  kStrViewLogFile = 20230,
+  kStrUnableToRead = 20316,
+  kStrNoMemory = 20317,
+};
+
+enum LogViewerControl : int {
+  kIdExit = 2386,
+  kIdGroup = 1048,
+  kIdLog = 1081,
+};
+
+QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+
+// The wait cursor for the time the file is read; gone again before any message is shown.
+class CWaitCursor {
+ public:
+  CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CWaitCursor() { Restore(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore() {
+    if (m_bActive) QGuiApplication::restoreOverrideCursor();
+    m_bActive = false;
+  }
+
+ private:
+  bool m_bActive = true;
+};
+
+// The program writes its logs with CRLF line ends; a plain-text box would show each CR as a
+// stray mark, so every line end becomes a plain line break for display.
+QString DisplayText(const std::string& bytes) {
+  QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+CLogViewerDlg::CLogViewerDlg(QWidget* parent) : CBannerResizingDialog(kTemplateId, parent) {
+  QWidget* body = GetBody();
+  m_pGroup = new QGroupBox(body);
+  m_pGroup->setProperty("controlId", kIdGroup);
+  m_pLog = new QPlainTextEdit(m_pGroup);
+  m_pLog->setProperty("controlId", kIdLog);
+  m_pLog->setReadOnly(true);
+  m_pLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_pLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_pLog->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_pLog->setMinimumSize(560, 320);
+  auto* groupLayout = new QVBoxLayout(m_pGroup);
+  groupLayout->addWidget(m_pLog);
+
+  m_pExit = new CShadeButton(body);
+  m_pExit->setProperty("controlId", kIdExit);
+  connect(m_pExit, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The text area takes every gain in size; the button row keeps its height at the bottom edge.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(m_pExit);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(m_pGroup, 1);
+  layout->addLayout(buttons);
+}
+
+CLogViewerDlg::~CLogViewerDlg() = default;
+
+bool CLogViewerDlg::OnInitDialog() {
+  CBannerResizingDialog::OnInitDialog();
+  m_pExit->SetStandardShade();
+  m_pExit->SetIconId(kIconOk);
+  SetResizable(true, true);
+  SetTexts();
+  m_font = QFont(QStringLiteral("Courier New"), kFontPointSize);
+  m_font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
+  m_font.setStyleHint(QFont::TypeWriter);
+  m_font.setFixedPitch(true);
+  m_pLog->setFont(m_font);
+  m_nTimerId = startTimer(kLoadDelayMs);
+  if (m_nTimerId == 0) LoadFile();
+  return true;
+}
+
+void CLogViewerDlg::SetTexts() {
+  const QString title = Text(kStrViewLogFile);
+  SetBannerTitle(title);
+  setWindowTitle(title);
+  m_pGroup->setTitle(Text(kStrViewLogFile, kModePadded));
+  m_pExit->setText(Text(kStrExit));
+}
+
+void CLogViewerDlg::StopLoadTimer() {
+  if (m_nTimerId == 0) return;
+  killTimer(m_nTimerId);
+  m_nTimerId = 0;
+}
+
+void CLogViewerDlg::timerEvent(QTimerEvent* event) {
+  if (m_nTimerId != 0 && event->timerId() == m_nTimerId) {
+    StopLoadTimer();
+    LoadFile();
+    return;
+  }
+  CBannerResizingDialog::timerEvent(event);
+}
+
+void CLogViewerDlg::done(int result) {
+  // Closed before the file was read: nothing is read, and no message appears after the window
+  // has gone.
+  StopLoadTimer();
+  CBannerResizingDialog::done(result);
+}
+
+bool CLogViewerDlg::LoadFile() {
+  CWaitCursor wait;
+  m_pLog->clear();
+  const auto fail = [&wait](unsigned id) {
+    wait.Restore();
+    EngineHost().MessageBox(LoadText(id), MB_OK | MB_ICONERROR);
+    return false;
+  };
+
+  // Opened for reading only, so a log that another program is still writing can be shown.
+  QFile file(QString::fromStdString(m_strFilePath));
+  if (m_strFilePath.empty() || !file.open(QIODevice::ReadOnly)) return fail(kStrUnableToRead);
+  const qint64 length = file.size();
+  if (length <= 0) return fail(kStrUnableToRead);
+
+  std::string bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    return fail(kStrNoMemory);
+  } catch (const std::length_error&) {
+    return fail(kStrNoMemory);
+  }
+  // Another writer may have cut the file since its length was taken: only the bytes read count.
+  const qint64 read = file.read(bytes.data(), length);
+  file.close();
+  if (read <= 0) return fail(kStrUnableToRead);
+  bytes.resize(static_cast<std::size_t>(read));
+  m_pLog->setPlainText(DisplayText(bytes));
+  return true;
+}
