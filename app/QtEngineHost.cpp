@@ -1,5 +1,6 @@
 #include "app/QtEngineHost.h"
 
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QString>
@@ -8,6 +9,7 @@
 #include "app/MessagePump.h"
 #include "app/Product.h"
 #include "exchange/GenProgressDlg.h"
+#include "exchange/MultiSolutionsDlg.h"
 
 Q_LOGGING_CATEGORY(lcTavruneDebug, "tavrune.debug", QtWarningMsg)
 
@@ -98,9 +100,14 @@ bool CQtEngineHost::PumpMessages() { return PumpPendingMessages(); }
 
 void CQtEngineHost::DebugOutput(const std::string& text) { qCDebug(lcTavruneDebug, "%s", text.c_str()); }
 
-void CQtEngineHost::ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) {
-  // The multi-solutions dialog comes with the board files and exchange; until then the search's
-  // result stays in the solver for the caller.
+void CQtEngineHost::ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) {
+  // On the terminal nobody could close the dialog; the search's result stays in the solver.
+  if (m_bTerminal) return;
+  CMultiSolutionsDlg dialog(QApplication::activeWindow());
+  dialog.m_pSolver = &solver;
+  dialog.m_pBoard = &board;
+  dialog.m_strExportDirectory = exportFolder;
+  dialog.exec();
 }
 
 std::unique_ptr<IGenerationProgress> CQtEngineHost::CreateGenerationProgress(void* parent) {

@@ -1,8 +1,6 @@
 #include "app/TavruneApp.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <cstdlib>
 
 #include "app/Clipboard.h"
@@ -10,6 +8,7 @@
 #include "app/Product.h"
 #include "app/QtEngineHost.h"
 #include "app/TavruneCommandLineInfo.h"
+#include "app/TavruneDlg.h"
 #include "app/TerminalOffLineProgress.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
@@ -129,15 +128,14 @@ int CTavruneApp::RunOffLineGeneration(CTavruneCommandLineInfo& info) {
 }
 
 int CTavruneApp::RunMainWindow() {
-  // The main window arrives with its own dialog; until then the window road shows a plain one.
-  QMainWindow window;
-  window.setWindowTitle(QString::fromLatin1(kProductText));
-  auto* label = new QLabel(QString::fromLatin1(kProductText), &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(640, 480);
-  window.show();
-  const int result = QGuiApplication::exec();
+  int result = 1;
+  {
+    CTavruneDlg dialog;
+    if (dialog.OnInitDialog()) {
+      dialog.show();
+      result = QGuiApplication::exec();
+    }
+  }
   CLanguage::DeleteLanguage();
   return result == 0 ? kExitDone : kExitFailed;
 }

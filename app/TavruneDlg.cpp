@@ -1,0 +1,820 @@
+#include "app/TavruneDlg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimerEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/Clipboard.h"
+#include "app/Product.h"
+#include "controls/FontButton.h"
+#include "controls/ShadeButton.h"
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/FileSystem.h"
+#include "engine/HierarchyFile.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "engine/Registry.h"
+#include "engine/SolveStep.h"
+
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kSettingWindowPlacement = "WindowPlacement";
+constexpr const char* kSettingSplitter = "SplitterPosition";
+constexpr const char* kSettingMenuStyle = "MenuStyle";
+constexpr const char* kSettingLanguageName = "LanguageName";
+constexpr const char* kSettingLanguageMenu = "LanguageMenu";
+constexpr const char* kSettingLastSolveTech = "LastSolveTech";
+// The value names keep the spelling that earlier versions stored.
+constexpr const char* kSettingGenerationLevel = "DefautGenerationLevel";
+constexpr const char* kSettingGenerationStyle = "DefautGenerationStyle";
+constexpr const char* kSettingHomePage = "HomePageUrl";
+constexpr const char* kDefaultHomePage = "https://www.harlox.com/";
+constexpr const char* kBoardDataFile = "BoardData.sbd";
+constexpr const char* kEllipsis = "...";
+
+// The tab captions, in tab order.
+constexpr std::array<unsigned, 3> kTabTextIds = {20432, 20032, 20444};
+
+// Buttons that carry a text of the string table.
+struct ButtonText {
+  unsigned button;
+  unsigned textId;
+};
+constexpr std::array<ButtonText, 4> kButtonTexts = {
+    {{kIdButtonHint, 20032}, {kIdButtonHistory, 20033}, {kIdButtonAbout, 20034}, {kIdButtonExit, 20035}}};
+
+// The icons of the shaded buttons.
+struct ButtonIcon {
+  unsigned button;
+  int iconId;
+};
+constexpr std::array<ButtonIcon, 5> kButtonIcons = {
+    {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
+
+// Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
+constexpr std::array<unsigned, 19> kPendingCommands = {
+    kIdFileOpen,    kIdFileSave,        kIdFileSaveAs,        kIdFileDelete,    kIdImportClipboard,
+    kIdImportFile,  kIdExportClipboard, kIdExportFile,        kIdPageSetup,     kIdPrintPreview,
+    kIdPrintBoard,  kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,  kIdAdvancedOptions,
+    kIdCheckUpdate, kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
+
+int ReadSigned(const char* name, int fallback) {
+  return static_cast<int>(static_cast<std::int32_t>(Settings::GetDword(name, static_cast<DWORD>(fallback))));
+}
+
+struct MenuDefaults {
+  int level;
+  int style;
+};
+
+MenuDefaults ReadGenerationDefaults() {
+  return {std::clamp(ReadSigned(kSettingGenerationLevel, 1), 1, 6),
+          std::clamp(ReadSigned(kSettingGenerationStyle, 0), 0, 1)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Window placement text
+
+std::string WindowPlacement::Format() const {
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", flags, showCmd, minX, minY, maxX, maxY, left,
+                top, right, bottom);
+  return buffer;
+}
+
+bool WindowPlacement::Parse(const std::string& text, WindowPlacement* out) {
+  std::vector<long long> numbers;
+  std::stringstream stream(text);
+  std::string field;
+  while (std::getline(stream, field, ',')) {
+    try {
+      std::size_t used = 0;
+      numbers.push_back(std::stoll(field, &used));
+      if (used != field.size()) return false;
+    } catch (...) {
+      return false;
+    }
+  }
+  if (numbers.size() != 10) return false;
+  out->flags = static_cast<unsigned>(numbers[0]);
+  out->showCmd = static_cast<unsigned>(numbers[1]);
+  int* targets[] = {&out->minX, &out->minY, &out->maxX, &out->maxY, &out->left, &out->top, &out->right, &out->bottom};
+  for (int i = 0; i < 8; ++i) *targets[i] = static_cast<int>(numbers[i + 2]);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and shut-down
+
+CTavruneDlg::CTavruneDlg(QWidget* parent) : QMainWindow(parent) {}
+
+CTavruneDlg::~CTavruneDlg() {
+  SaveLayoutOnClose();
+  // The view points into the board and the solver: it goes first.
+  delete m_pView;
+  m_pView = nullptr;
+  m_pBoard.reset();
+  // The solver's destruction writes its brute-force setting.
+  m_pBoardSolver.reset();
+}
+
+bool CTavruneDlg::OnInitDialog() {
+  m_pBoard = std::make_unique<CBoard>();
+  m_pBoardSolver = std::make_unique<CBoardSolver>();
+  m_pSolveStep = std::make_unique<CSolveStep>();
+  m_pBoardSolver->m_pBoard = m_pBoard.get();
+  m_pBoard->m_pSolveStep = m_pSolveStep.get();
+
+  setWindowTitle(QString::fromLatin1(kProductText));
+  InitializeLayout();
+  m_nMenuStyle = static_cast<int>(Settings::GetDword(kSettingMenuStyle, 1));
+  return true;
+}
+
+void CTavruneDlg::InitializeLayout() {
+  m_nSplitterOffset = std::clamp(ReadSigned(kSettingSplitter, 0), -kSplitterRange, kSplitterRange);
+
+  m_pSplitter = new QSplitter(Qt::Horizontal, this);
+  m_pSplitter->setChildrenCollapsible(false);
+  m_pSplitter->addWidget(BuildPaneColumn());
+  m_pSplitter->addWidget(BuildBoardColumn());
+  m_pSplitter->setStretchFactor(1, 1);
+  setCentralWidget(m_pSplitter);
+  connect(m_pSplitter, &QSplitter::splitterMoved, this,
+          [this](int position, int) { m_nSplitterOffset = position - kTemplatePaneWidth; });
+
+  m_pStatusPane0 = new QLabel(this);
+  m_pStatusPane1 = new QLabel(this);
+  statusBar()->addWidget(m_pStatusPane0);
+  statusBar()->addWidget(m_pStatusPane1, 1);
+  statusBar()->setSizeGripEnabled(false);
+
+  // Ctrl+C copies the board wherever the focus is in the window.
+  m_pCopyAction = new QAction(this);
+  m_pCopyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  m_pCopyAction->setShortcutContext(Qt::WindowShortcut);
+  connect(m_pCopyAction, &QAction::triggered, this, [this] { CopyBoardToClipboard(); });
+  addAction(m_pCopyAction);
+
+  m_strDrive.clear();
+  m_strDirectory = FileSystem::ProgramDirectory();
+
+  m_pView->InitView(this);
+  UpdateTitleAndMode();
+
+  const std::string stored = Settings::GetString(kSettingWindowPlacement, "");
+  m_bPlacementStored = !stored.empty();
+  resize(1000, 700);
+  if (!m_bPlacementStored) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame(QPoint(0, 0), size());
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  RestoreWindowPlacement();
+
+  const QColor background = palette().color(QPalette::Window);
+  m_pBoard->m_screen.crBackgroundColour =
+      static_cast<COLORREF>(background.red() | (background.green() << 8) | (background.blue() << 16));
+  m_pBoard->m_print.crBackgroundColour = 0xFFFFFF;
+
+  SetStatusText2(LoadText(20228) + " " + kProductText + "....", " ", 1, false);
+  OnSplitterMoved(m_nSplitterOffset);
+  Settings::SetDword(kSettingLastSolveTech, 1);
+
+  const std::string language = Settings::GetString(kSettingLanguageName, "English");
+  ApplyLanguage(CMainMenu::MenuIdOfLanguage(language), language);
+
+  HierarchyFile::LoadTechHierarchies(*m_pBoardSolver);
+  m_nTimerId = startTimer(kTimerPeriodMs);
+}
+
+QPushButton* CTavruneDlg::MakeShadeButton(unsigned id, QWidget* parent) {
+  auto* button = new CShadeButton(parent);
+  button->SetStandardShade();
+  const auto icon = std::find_if(kButtonIcons.begin(), kButtonIcons.end(),
+                                 [id](const ButtonIcon& entry) { return entry.button == id; });
+  if (icon != kButtonIcons.end()) button->SetIconId(icon->iconId);
+  m_buttons[id] = button;
+  return button;
+}
+
+QWidget* CTavruneDlg::BuildPaneColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  auto* mode = new CFontButton(column);
+  mode->SetTextFont(16, 14, 700, 0, QStringLiteral("Arial"));
+  mode->SetTextColour(0x00FF0000);
+  mode->setText(QStringLiteral("Sudoku"));
+  m_pModeButton = mode;
+  connect(m_pModeButton, &QPushButton::clicked, this, [this] {
+    if (m_pView) m_pView->ShowWordokuAssignment();
+    UpdateTitleAndMode();
+  });
+  layout->addWidget(m_pModeButton);
+
+  m_pTabs = new QTabWidget(column);
+  for (int i = 0; i < 3; ++i) {
+    m_panes[i] = new QWidget;
+    auto* paneLayout = new QVBoxLayout(m_panes[i]);
+    m_paneLabels[i] = new QLabel(m_panes[i]);
+    m_paneLabels[i]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    paneLayout->addWidget(m_paneLabels[i]);
+    m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+  }
+  m_pTabs->setCurrentIndex(kTabBoard);
+  layout->addWidget(m_pTabs, 1);
+
+  auto* bottom = new QHBoxLayout;
+  for (unsigned id : {kIdButtonAbout, kIdButtonExit}) {
+    QPushButton* button = MakeShadeButton(id, column);
+    m_buttons[id] = button;
+    bottom->addWidget(button);
+  }
+  connect(m_buttons[kIdButtonAbout], &QPushButton::clicked, this, [this] { OnCommand(kIdAbout); });
+  connect(m_buttons[kIdButtonExit], &QPushButton::clicked, this, &QWidget::close);
+  layout->addLayout(bottom);
+  column->setMinimumWidth(120);
+  return column;
+}
+
+QWidget* CTavruneDlg::BuildBoardColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  auto* row = new QHBoxLayout;
+  const std::pair<unsigned, unsigned> commandButtons[] = {
+      {kIdButtonHint, kIdHint}, {kIdButtonUndo, kIdUndo}, {kIdButtonHistory, 0}, {kIdButtonRedo, kIdRedo}};
+  for (const auto& [button, command] : commandButtons) {
+    QPushButton* widget = MakeShadeButton(button, column);
+    row->addWidget(widget);
+    // The History button has no command of its own.
+    if (command == 0) {
+      widget->setEnabled(false);
+      continue;
+    }
+    const unsigned id = command;
+    connect(widget, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+  }
+  for (int k = 0; k < 16; ++k) {
+    auto* button = new QPushButton(column);
+    button->setFixedWidth(28);
+    m_valueButtons[k] = button;
+    row->addWidget(button);
+    const unsigned id = kIdButtonValueFirst + static_cast<unsigned>(k);
+    connect(button, &QPushButton::clicked, this,
+            [this, id] { OnValueButton(id, QGuiApplication::keyboardModifiers() & Qt::AltModifier); });
+  }
+  row->addStretch(1);
+  layout->addLayout(row);
+
+  m_pView = new CTavruneView(column);
+  layout->addWidget(m_pView, 1);
+  m_pAnimation = new QLabel(column);
+  m_pAnimation->hide();
+  return column;
+}
+
+void CTavruneDlg::SaveLayoutOnClose() {
+  if (m_bLayoutSaved || !m_pSplitter) return;
+  m_bLayoutSaved = true;
+  if (m_nTimerId != 0) {
+    killTimer(m_nTimerId);
+    m_nTimerId = 0;
+  }
+  Settings::SetDword(kSettingSplitter, static_cast<DWORD>(static_cast<std::int32_t>(GetSplitterOffset())));
+  SaveWindowPlacement();
+}
+
+void CTavruneDlg::closeEvent(QCloseEvent* event) {
+  // Closing while brute force runs would pull the board from under the search.
+  if (m_pBoardSolver && m_pBoardSolver->m_bRunning) {
+    m_pBoardSolver->m_bRunning = 0;
+    event->ignore();
+    return;
+  }
+  SaveLayoutOnClose();
+  QMainWindow::closeEvent(event);
+}
+
+void CTavruneDlg::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_pStatusPane0) m_pStatusPane0->setFixedWidth(std::max(0, width() - kStatusPane1Width));
+}
+
+void CTavruneDlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The splitter learns its real width only now; the stored offset is applied again against it.
+  if (!m_bShownOnce && m_pSplitter) {
+    m_bShownOnce = true;
+    OnSplitterMoved(m_nSplitterOffset);
+  }
+}
+
+int CTavruneDlg::GetSplitterOffset() const {
+  if (!m_pSplitter || !m_pSplitter->isVisible()) return m_nSplitterOffset;
+  return m_pSplitter->sizes().value(0) - kTemplatePaneWidth;
+}
+
+void CTavruneDlg::OnSplitterMoved(int offset) {
+  m_nSplitterOffset = std::clamp(offset, -kSplitterRange, kSplitterRange);
+  const int paneWidth = std::max(120, kTemplatePaneWidth + m_nSplitterOffset);
+  const int total = std::max(m_pSplitter->width(), paneWidth + 200);
+  m_pSplitter->setSizes({paneWidth, total - paneWidth});
+  update();
+}
+
+bool CTavruneDlg::SaveWindowPlacement() {
+  WindowPlacement placement;
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  if (!normal.isValid()) return false;
+  placement.flags = isMaximized() ? WindowPlacement::kRestoreToMaximized : 0;
+  placement.showCmd = isMaximized() ? WindowPlacement::kShowMaximized : WindowPlacement::kShowNormal;
+  placement.left = normal.left();
+  placement.top = normal.top();
+  placement.right = normal.left() + normal.width();
+  placement.bottom = normal.top() + normal.height();
+  return Settings::SetString(kSettingWindowPlacement, placement.Format()) == kRegOk;
+}
+
+bool CTavruneDlg::RestoreWindowPlacement() {
+  std::string text = Settings::GetString(kSettingWindowPlacement, "");
+  int grow = 0;
+  if (text.empty()) {
+    SaveWindowPlacement();
+    text = Settings::GetString(kSettingWindowPlacement, "");
+    grow = 2;
+  }
+  WindowPlacement placement;
+  if (!WindowPlacement::Parse(text, &placement)) return false;
+  const int width = placement.right - placement.left + grow;
+  const int height = placement.bottom - placement.top + grow;
+  if (width <= 0 || height <= 0) return false;
+  setGeometry(placement.left, placement.top, width, height);
+  if (placement.flags & WindowPlacement::kRestoreToMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu and language
+
+void CTavruneDlg::BuildMenu(int languageIndex) {
+  auto* bar = new QMenuBar(this);
+  m_actions.clear();
+  m_popups.clear();
+  std::vector<QMenu*> open;
+  std::map<char, unsigned> keys;
+  for (const Accelerator& accelerator : CMainMenu::Accelerators()) keys[accelerator.key] = accelerator.command;
+
+  for (const MenuEntry& entry : CMainMenu::Entries()) {
+    const QString caption = ToQt(CMainMenu::Caption(entry, languageIndex));
+    switch (entry.kind) {
+      case MenuKind::kPopup: {
+        QMenu* menu = open.empty() ? bar->addMenu(caption) : open.back()->addMenu(caption);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { RunUpdateRules(menu); });
+        // Only the closing of a whole popup frees the accelerators; a submenu closing leaves its
+        // parent's items as their rules set them.
+        if (open.empty()) {
+          m_popups.push_back(menu);
+          connect(menu, &QMenu::aboutToHide, this, [this] { EnableAllActions(); });
+        }
+        open.push_back(menu);
+        break;
+      }
+      case MenuKind::kEnd:
+        open.pop_back();
+        break;
+      case MenuKind::kSeparator:
+        open.back()->addSeparator();
+        break;
+      case MenuKind::kItem: {
+        QAction* action = open.back()->addAction(caption);
+        const unsigned id = entry.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_actions[id] = action;
+        break;
+      }
+    }
+  }
+  for (const auto& [key, command] : keys) {
+    QAction* action = m_actions[command];
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(key)));
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+  // The window replaces and deletes the menu of the previous language.
+  setMenuBar(bar);
+}
+
+void CTavruneDlg::RunUpdateRules(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu()) {
+      RunUpdateRules(sub);
+      continue;
+    }
+    const auto found =
+        std::find_if(m_actions.begin(), m_actions.end(), [action](const auto& pair) { return pair.second == action; });
+    if (found == m_actions.end()) continue;
+    const CommandUi ui = GetCommandUi(found->first);
+    action->setEnabled(ui.enabled);
+    action->setCheckable(ui.checkable);
+    if (ui.checkable) action->setChecked(ui.checked);
+    if (!ui.text.empty()) action->setText(ToQt(ui.text));
+  }
+}
+
+void CTavruneDlg::EnableAllActions() {
+  // Accelerators stay live between popups; OnCommand applies the rules when one fires.
+  for (const auto& [id, action] : m_actions) action->setEnabled(true);
+}
+
+QAction* CTavruneDlg::GetAction(unsigned id) const {
+  const auto found = m_actions.find(id);
+  return found == m_actions.end() ? nullptr : found->second;
+}
+
+QMenu* CTavruneDlg::GetPopup(int index) const {
+  return index >= 0 && index < static_cast<int>(m_popups.size()) ? m_popups[index] : nullptr;
+}
+
+void CTavruneDlg::ApplyLanguage(unsigned menuId, const std::string& languageName) {
+  setUpdatesEnabled(false);
+  CLanguage::GetLanguage()->SetLanguage(languageName);
+  BuildMenu(CMainMenu::LanguageIndexOfMenu(menuId));
+  if (m_pBoardSolver) m_pBoardSolver->m_activeHierarchy.ReloadTechniqueNames();
+  ReloadControlTexts();
+  Settings::SetDword(kSettingLanguageMenu, menuId);
+  Settings::SetString(kSettingLanguageName, languageName);
+  setUpdatesEnabled(true);
+  update();
+}
+
+void CTavruneDlg::ReloadControlTexts() {
+  if (m_pBoardSolver) m_pBoardSolver->LoadTechniqueNames();
+  for (const ButtonText& entry : kButtonTexts) {
+    std::string text = LoadText(entry.textId);
+    if (entry.button == kIdButtonAbout) text += std::string("\n ") + kProductText;
+    m_buttons[entry.button]->setText(ToQt(text));
+  }
+  // Undo and Redo have no text of their own; until their pictures exist they carry the captions
+  // of their menu items.
+  for (unsigned command : {kIdUndo, kIdRedo}) {
+    QAction* action = GetAction(command);
+    QPushButton* button = m_buttons[command == kIdUndo ? kIdButtonUndo : kIdButtonRedo];
+    if (action && button->icon().isNull()) button->setText(action->text());
+  }
+  for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ToQt(LoadText(kTabTextIds[i])));
+  RefreshPanes();
+  update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Status text and timer
+
+void CTavruneDlg::RefreshStatusBar() {
+  m_pStatusPane0->setText(ToQt(m_status.GetText()));
+  m_pStatusPane1->setText(ToQt(m_status.GetSecondText()));
+}
+
+void CTavruneDlg::SetStatusText(const std::string& text, int life, bool refresh) {
+  m_status.SetText(text, life);
+  RefreshStatusBar();
+  if (refresh) UpdateTitleAndMode();
+}
+
+void CTavruneDlg::SetStatusText2(const std::string& text1, const std::string& text2, int life, bool refresh) {
+  m_status.SetText2(text1, text2, life);
+  RefreshStatusBar();
+  if (refresh) UpdateTitleAndMode();
+}
+
+void CTavruneDlg::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_nTimerId) {
+    OnTimer();
+    return;
+  }
+  QMainWindow::timerEvent(event);
+}
+
+void CTavruneDlg::OnTimer() {
+  const CStatusText::TickResult result = m_status.Tick(m_pView != nullptr);
+  // The animated picture itself is not part of the program yet; the window only remembers
+  // that it was started.
+  if (result.startAnimation && m_pBoard && m_pBoard->m_screen.bPlayAnimation) m_bAnimationRunning = true;
+  if (result.cleared) RefreshStatusBar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool CTavruneDlg::IsPendingCommand(unsigned id) {
+  return std::find(kPendingCommands.begin(), kPendingCommands.end(), id) != kPendingCommands.end();
+}
+
+CommandContext CTavruneDlg::MakeContext() const {
+  CommandContext context;
+  context.board = m_pBoard.get();
+  context.solver = m_pBoardSolver.get();
+  if (m_pView) {
+    context.undoCount = m_pView->GetDocument()->GetUndoCount();
+    context.redoCount = m_pView->GetDocument()->GetRedoCount();
+  }
+  context.boardDataFileExists = FileSystem::FileExists(FileSystem::ProgramFile(kBoardDataFile));
+  context.languageOffset = CLanguage::GetLanguage()->GetOffset();
+  context.menuStyle = m_nMenuStyle;
+  const MenuDefaults defaults = ReadGenerationDefaults();
+  context.defaultLevel = defaults.level;
+  context.defaultStyle = defaults.style;
+  return context;
+}
+
+CommandUi CTavruneDlg::GetCommandUi(unsigned id) const {
+  CommandUi ui = CMainMenu::UpdateRule(id, MakeContext());
+  if (IsPendingCommand(id)) ui.enabled = false;
+  return ui;
+}
+
+std::string CTavruneDlg::NameDescription() const { return m_pBoard->m_strName + " - " + m_pBoard->m_strDescription; }
+
+void CTavruneDlg::OnCommand(unsigned id) {
+  if (!m_pBoard) return;
+  if (!m_pView) {
+    EngineHost().MessageBox("System Error: Invalid Pointer to Tavrune View !!!!");
+    return;
+  }
+  if (!GetCommandUi(id).enabled) return;
+  if (RunViewCommand(id) || RunBoardCommand(id)) return;
+  RunOtherCommand(id);
+}
+
+void CTavruneDlg::NewBoard() {
+  if (!m_pView) return;
+  m_pView->NewBoard();
+  SetStatusText2(LoadText(20242), " ...", CStatusText::kDefaultLife, true);
+}
+
+void CTavruneDlg::ShowElapsed(int milliseconds, unsigned textId) {
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, "%s: %d sec. %d msec. ", LoadText(textId).c_str(), milliseconds / 1000,
+                milliseconds % 1000);
+  SetStatusText(buffer, CStatusText::kDefaultLife, true);
+}
+
+void CTavruneDlg::ShowHintStatus(int techniqueId) {
+  std::string text = kEllipsis;
+  if (techniqueId >= 0) {
+    for (const CTechnique& technique : m_pBoardSolver->m_activeHierarchy.m_techniques) {
+      if (technique.m_nId == techniqueId) {
+        text = LoadText(20204) + ": " + technique.m_strName;
+        break;
+      }
+    }
+  }
+  SetStatusText(text, CStatusText::kDefaultLife, true);
+}
+
+// The commands that are one view operation and a status text.
+bool CTavruneDlg::RunViewCommand(unsigned id) {
+  CTavruneView& view = *m_pView;
+  switch (id) {
+    case kIdFileNew:
+      NewBoard();
+      return true;
+    case kIdEnterNewBoard:
+      view.EnterNewBoard();
+      SetStatusText(LoadText(20250), CStatusText::kDefaultLife, true);
+      return true;
+    case kIdSolveBoard:
+      view.SolveBoard();
+      RefreshPanes();
+      SetStatusText(LoadText(20251), CStatusText::kDefaultLife, true);
+      return true;
+    case kIdResetBoard:
+      view.ResetBoard();
+      SetStatusText(kEllipsis, CStatusText::kDefaultLife, true);
+      return true;
+    case kIdShowMistakes:
+      view.ToggleShowMistakes();
+      return true;
+    case kIdUndo:
+      view.Undo();
+      UpdateTitleAndMode();
+      return true;
+    case kIdRedo:
+      view.Redo();
+      UpdateTitleAndMode();
+      return true;
+    case kIdHint:
+      ShowHintStatus(view.Hint());
+      return true;
+    case kIdJumpToTechnique:
+      ShowHintStatus(view.JumpToTechnique());
+      return true;
+    case kIdSolveBruteForce:
+      ShowElapsed(view.SolveBruteForce(m_strDrive, m_strDirectory), 20255);
+      return true;
+    case kIdStopBruteForce:
+      m_pBoardSolver->m_bRunning = 0;
+      return true;
+    case kIdSolveLogically:
+      ShowElapsed(view.SolveLogically(), 20255);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The commands that switch a display or size setting of the board.
+bool CTavruneDlg::RunBoardCommand(unsigned id) {
+  CTavruneView& view = *m_pView;
+  switch (id) {
+    case kIdSudokuMode:
+    case kIdWordokuMode:
+      view.SetViewMode(id == kIdWordokuMode ? 1 : 0);
+      UpdateTitleAndMode();
+      return true;
+    case kIdAssignWordoku:
+      view.AssignWordokuLetters();
+      UpdateTitleAndMode();
+      return true;
+    case kIdBoardSize9:
+      view.SetBoardSize9();
+      UpdateTitleAndMode();
+      return true;
+    case kIdBoardSize16:
+      view.SetBoardSize16();
+      UpdateTitleAndMode();
+      return true;
+    case kIdDefaultGeneration: {
+      // A stored value out of range falls back to the nearest level and style that exist.
+      const MenuDefaults defaults = ReadGenerationDefaults();
+      GenerateBoard(defaults.level, defaults.style);
+      return true;
+    }
+    default:
+      break;
+  }
+  if (id >= kIdHighlightFirst && id <= kIdHighlightLast) {
+    view.HighlightCandidate(static_cast<int>(id - (kIdHighlightFirst - 1)));
+    return true;
+  }
+  if (id >= kIdZoomFirst && id <= kIdZoomLast) {
+    const int percent = kZoomPercent[id - kIdZoomFirst];
+    view.SetZoom(percent);
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%s %d %% ...", LoadText(20256).c_str(), percent);
+    SetStatusText(buffer, CStatusText::kDefaultLife, false);
+    return true;
+  }
+  int level = 0;
+  int style = 0;
+  if (CMainMenu::GenerationOf(id, &level, &style)) {
+    GenerateBoard(level, style);
+    return true;
+  }
+  return false;
+}
+
+bool CTavruneDlg::RunOtherCommand(unsigned id) {
+  switch (id) {
+    case kIdAppExit:
+      close();
+      return true;
+    case kIdMenuStyleClassic:
+    case kIdMenuStyleXp:
+      SetMenuStyle(id == kIdMenuStyleXp ? 1 : 0);
+      return true;
+    case kIdHomePage:
+      QDesktopServices::openUrl(QUrl(ToQt(Settings::GetString(kSettingHomePage, kDefaultHomePage))));
+      return true;
+    default:
+      break;
+  }
+  for (const LanguageEntry& language : kLanguages) {
+    if (id == language.command) {
+      ApplyLanguage(language.menuId, language.name);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CTavruneDlg::SetMenuStyle(int style) {
+  // Qt draws its menus in the platform's one style; the choice is kept for the item's check mark.
+  m_nMenuStyle = style;
+  Settings::SetDword(kSettingMenuStyle, static_cast<DWORD>(style));
+}
+
+void CTavruneDlg::GenerateBoard(int level, int style) {
+  if (!m_pView) return;
+  const int elapsed = m_pView->GenerateBoard(level, style);
+  if (m_pBoard->m_nClues <= 0) {
+    SetStatusText("System Error: Board got no Clues !!!", CStatusText::kDefaultLife, true);
+  } else {
+    char buffer[300];
+    std::snprintf(buffer, sizeof buffer, "%s - %s: %d sec. %d msec. ", LoadText(20253).c_str(), LoadText(20252).c_str(),
+                  elapsed / 1000, elapsed % 1000);
+    SetStatusText(buffer, CStatusText::kDefaultLife, true);
+  }
+  Settings::SetDword(kSettingGenerationLevel, static_cast<DWORD>(level));
+  Settings::SetDword(kSettingGenerationStyle, static_cast<DWORD>(style));
+}
+
+void CTavruneDlg::OnValueButton(unsigned id, bool altHeld) {
+  if (!m_pView || id < kIdButtonValueFirst || id > kIdButtonValueLast + 10) return;
+  const int k = static_cast<int>(id - (kIdButtonValueFirst - 1));
+  if (altHeld) {
+    m_pView->HighlightCandidate(k);
+    return;
+  }
+  int value = k;
+  char letter = 0;
+  if (m_pBoard->m_bWordoku == 1) {
+    const std::string& letters = m_pBoard->m_strWordokuLetters;
+    if (k > static_cast<int>(letters.size())) return;
+    letter = letters[k - 1];
+    value = letter - 'A' + 1;
+  }
+  const bool placed = m_pView->OnValueCommand(value) != 0;
+  std::string text;
+  if (!placed) {
+    text = LoadText(20241);
+  } else if (letter != 0) {
+    text = std::string(1, letter) + " " + LoadText(20240) + " ...";
+  } else if (value <= 9) {
+    text = std::to_string(value) + " " + LoadText(20240) + " ...";
+  } else {
+    text = std::string(1, static_cast<char>('A' + value - 10)) + " " + LoadText(20240) + " ...";
+  }
+  SetStatusText(text, CStatusText::kDefaultLife, false);
+}
+
+void CTavruneDlg::UpdateTitleAndMode() {
+  if (!m_pBoard) return;
+  const CBoard& board = *m_pBoard;
+  const bool letters = board.m_nViewMode == 1;
+  for (int i = 0; i < 16; ++i) {
+    QPushButton* button = m_valueButtons[i];
+    const bool shown = i < board.m_nSize;
+    button->setVisible(shown);
+    if (!shown) continue;
+    button->setText(ToQt(board.GetSymbolText(letters, i + 1)));
+  }
+  m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0);
+  if (!m_pView) {
+    m_buttons[kIdButtonUndo]->setEnabled(false);
+    m_buttons[kIdButtonRedo]->setEnabled(false);
+    return;
+  }
+  m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
+  m_buttons[kIdButtonUndo]->setEnabled(m_pView->GetDocument()->CanUndo());
+  m_buttons[kIdButtonRedo]->setEnabled(m_pView->GetDocument()->CanRedo());
+}
+
+void CTavruneDlg::UpdateTabPages() {
+  if (!m_pView || !m_pTabs) return;
+  RefreshPanes();
+  const CSolveStats& stats = m_pBoardSolver->m_stats;
+  int tab = kTabBoard;
+  if (stats.m_bValid && stats.m_nSteps > 0) {
+    tab = kTabSolveLog;
+  } else if (m_pBoard->m_bHint) {
+    tab = kTabHint;
+  }
+  m_pTabs->setCurrentIndex(tab);
+}
+
+void CTavruneDlg::CopyBoardToClipboard() {
+  if (!m_pView || !m_pBoard) return;
+  std::string text;
+  m_pBoard->FormatAsText(m_pBoard->m_nViewMode == 1, &text, 0, 0, m_pBoardSolver->m_bSolutionKnown != 0);
+  CopyTextToClipboard(text);
+}
+
+QPushButton* CTavruneDlg::GetValueButton(int k) const { return k >= 1 && k <= 16 ? m_valueButtons[k - 1] : nullptr; }
+
+QPushButton* CTavruneDlg::GetButton(unsigned id) const {
+  const auto found = m_buttons.find(id);
+  return found == m_buttons.end() ? nullptr : found->second;
+}

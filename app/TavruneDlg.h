@@ -1,0 +1,183 @@
+#pragma once
+// The program's main window: it owns the window's board, solver and hint work block, hosts the
+// board view beside a tab widget of the three solving panes, and turns every menu item, Ctrl key
+// and button into an operation of the view followed by a short-lived status text.
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainMenu.h"
+#include "app/StatusText.h"
+#include "app/TavruneView.h"
+
+class CBoard;
+class CBoardSolver;
+class CSolveStep;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+
+// The ten numbers of a stored window placement: flags, show command, minimised and maximised
+// positions, normal rectangle.
+struct WindowPlacement {
+  static constexpr unsigned kRestoreToMaximized = 2;
+  static constexpr unsigned kShowNormal = 1;
+  static constexpr unsigned kShowMaximized = 3;
+
+  unsigned flags = 0;
+  unsigned showCmd = kShowNormal;
+  int minX = -1, minY = -1, maxX = -1, maxY = -1;
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  std::string Format() const;
+  // False unless the text holds exactly ten numbers.
+  static bool Parse(const std::string& text, WindowPlacement* out);
+};
+
+class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTimerPeriodMs = 1000;
+  // Width of the pane column where the layout puts the splitter before the user moves it.
+  static constexpr int kTemplatePaneWidth = 320;
+  static constexpr int kSplitterRange = 2000;
+  static constexpr int kStatusPane1Width = 250;
+  static constexpr int kTabBoard = 0;
+  static constexpr int kTabHint = 1;
+  static constexpr int kTabSolveLog = 2;
+
+  explicit CTavruneDlg(QWidget* parent = nullptr);
+  ~CTavruneDlg() override;
+
+  // Builds the window; false when the board or the solver could not be made.
+  bool OnInitDialog();
+
+  // ---- Commands ----
+  // Runs a menu or accelerator command unless its update rule disables it now.
+  void OnCommand(unsigned id);
+  void OnValueButton(unsigned id, bool altHeld);
+  void GenerateBoard(int level, int style);
+  void UpdateTitleAndMode();
+  CommandUi GetCommandUi(unsigned id) const;
+
+  // ---- Language ----
+  void ApplyLanguage(unsigned menuId, const std::string& languageName);
+  void ReloadControlTexts();
+
+  // ---- Status ----
+  void SetStatusText(const std::string& text, int life, bool refresh);
+  void SetStatusText2(const std::string& text1, const std::string& text2, int life, bool refresh);
+  // One tick of the one-second timer.
+  void OnTimer();
+
+  // ---- Layout ----
+  void OnSplitterMoved(int offset);
+  int GetSplitterOffset() const;
+  bool SaveWindowPlacement();
+  bool RestoreWindowPlacement();
+  // What closing the window saves: the splitter and the placement; the timer stops.
+  void SaveLayoutOnClose();
+
+  // The panes refresh through this one hook until they exist as windows of their own.
+  virtual void RefreshPanes() {}
+
+  // ---- The view's owner ----
+  CBoard* GetViewBoard() override { return m_pBoard.get(); }
+  CBoardSolver* GetViewSolver() override { return m_pBoardSolver.get(); }
+  CSolveStep* GetViewSolveStep() override { return m_pSolveStep.get(); }
+  void UpdateTabPages() override;
+  void CopyBoardToClipboard() override;
+  void SetStatusText(const std::string& text, int life) override { SetStatusText(text, life, false); }
+  void NewBoard() override;
+
+  // ---- For tests and the panes ----
+  CTavruneView* GetView() const { return m_pView; }
+  CBoard* GetBoard() const { return m_pBoard.get(); }
+  CBoardSolver* GetBoardSolver() const { return m_pBoardSolver.get(); }
+  const CStatusText& GetStatus() const { return m_status; }
+  QAction* GetAction(unsigned id) const;
+  QMenu* GetPopup(int index) const;
+  QTabWidget* GetTabs() const { return m_pTabs; }
+  QSplitter* GetSplitter() const { return m_pSplitter; }
+  QPushButton* GetValueButton(int k) const;
+  QPushButton* GetModeButton() const { return m_pModeButton; }
+  QPushButton* GetButton(unsigned id) const;
+  int GetTimerId() const { return m_nTimerId; }
+  bool IsAnimationRunning() const { return m_bAnimationRunning; }
+  const std::string& GetProgramDirectory() const { return m_strDirectory; }
+  // The commands whose dialogs are not part of the program yet: their items stay, disabled.
+  static bool IsPendingCommand(unsigned id);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void InitializeLayout();
+  QWidget* BuildPaneColumn();
+  QPushButton* MakeShadeButton(unsigned id, QWidget* parent);
+  QWidget* BuildBoardColumn();
+  void BuildMenu(int languageIndex);
+  void RunUpdateRules(QMenu* menu);
+  void EnableAllActions();
+  CommandContext MakeContext() const;
+  bool RunViewCommand(unsigned id);
+  bool RunBoardCommand(unsigned id);
+  bool RunOtherCommand(unsigned id);
+  void ShowHintStatus(int techniqueId);
+  void ShowElapsed(int milliseconds, unsigned textId);
+  std::string NameDescription() const;
+  void RefreshStatusBar();
+  void SetMenuStyle(int style);
+
+  std::unique_ptr<CSolveStep> m_pSolveStep;
+  std::unique_ptr<CBoardSolver> m_pBoardSolver;
+  std::unique_ptr<CBoard> m_pBoard;
+
+  CTavruneView* m_pView = nullptr;
+  QSplitter* m_pSplitter = nullptr;
+  QTabWidget* m_pTabs = nullptr;
+  std::array<QWidget*, 3> m_panes{};
+  std::array<QLabel*, 3> m_paneLabels{};
+  QPushButton* m_pModeButton = nullptr;
+  std::map<unsigned, QPushButton*> m_buttons;
+  std::array<QPushButton*, 16> m_valueButtons{};
+  QLabel* m_pStatusPane0 = nullptr;
+  QLabel* m_pStatusPane1 = nullptr;
+  QLabel* m_pAnimation = nullptr;
+  QAction* m_pCopyAction = nullptr;
+
+  std::map<unsigned, QAction*> m_actions;
+  std::vector<QMenu*> m_popups;
+
+  CStatusText m_status;
+  int m_nTimerId = 0;
+  bool m_bAnimationRunning = false;
+  bool m_bLayoutSaved = false;
+  bool m_bPlacementStored = false;
+  bool m_bShownOnce = false;
+  int m_nSplitterOffset = 0;
+  int m_nMenuStyle = 1;
+  std::string m_strDrive;
+  std::string m_strDirectory;
+
+ public:
+  // The multi-board print context that the page printing fills.
+  int m_bMultiBoardPrint = 0;
+  int m_nBoardsPerPage = 1;
+  int m_nBoardsPerSolPage = 1;
+  int m_nBoardPages = 0;
+  int m_nSolPages = 0;
+  std::vector<std::unique_ptr<CBoard>> m_pPrintBoards;
+};

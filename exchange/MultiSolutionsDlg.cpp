@@ -1,0 +1,264 @@
+#include "exchange/MultiSolutionsDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <new>
+
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/FileSystem.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "exchange/MultiSolutionsList.h"
+
+namespace {
+
+enum MultiSolutionsText : unsigned {
+  kStrExit = 20035,
+  kStrTitle = 20094,
+  kStrNumberOfSolutions = 20095,
+  kStrSeparator = 20096,
+  kStrExportOne = 20226,
+  kStrExportMany = 20227,
+  kStrNoMemory = 20296,
+  kStrIndex = 20427,
+  kStrBoardData = 20428,
+};
+
+enum MultiSolutionsControl : int {
+  kIdOk = 1,
+  kIdSelectAll = 1072,
+  kIdList = 1063,
+  kIdHeadline = 1127,
+  kIdGroup = 1128,
+  kIdCount = 1129,
+  kIdOnlyFirst = 1130,
+  kIdSeparator = 1131,
+  kIdSeparatorLabel = 1132,
+  kIdExport = 1162,
+  kIdCountLabel = 2333,
+  kIdUnselectAll = 2457,
+};
+
+enum MultiSolutionsIcon : int {
+  kIconExport = 398,
+  kIconSelectAll = 448,
+  kIconUnselectAll = 449,
+};
+
+// The headline's face, size and colour (0x00BBGGRR red).
+constexpr const char* kHeadlineFace = "Arial";
+constexpr int kHeadlinePointSize = 20;
+constexpr const char* kHeadlineColour = "#FF0000";
+
+QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+QString Qs(const std::string& text) { return QString::fromStdString(text); }
+
+template <typename T>
+T* Make(QWidget* parent, int controlId) {
+  auto* widget = new T(parent);
+  widget->setProperty("controlId", controlId);
+  return widget;
+}
+
+CShadeButton* MakeButton(QWidget* parent, int controlId, int iconId) {
+  auto* button = Make<CShadeButton>(parent, controlId);
+  button->setProperty("iconId", iconId);
+  return button;
+}
+
+}  // namespace
+
+CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(kTemplateId, parent) {
+  QWidget* body = GetBody();
+  m_pHeadline = Make<QLabel>(body, kIdHeadline);
+  m_pHeadline->setWordWrap(true);
+  QFont font(QString::fromLatin1(kHeadlineFace), kHeadlinePointSize);
+  font.setFamilies({QString::fromLatin1(kHeadlineFace), QStringLiteral("DejaVu Sans")});
+  m_pHeadline->setFont(font);
+  m_pHeadline->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(kHeadlineColour)));
+
+  m_pGroup = Make<QGroupBox>(body, kIdGroup);
+  m_pCountLabel = Make<QLabel>(m_pGroup, kIdCountLabel);
+  m_pCount = Make<QLineEdit>(m_pGroup, kIdCount);
+  m_pCount->setReadOnly(true);
+  m_pOnlyFirst = Make<QLabel>(m_pGroup, kIdOnlyFirst);
+  m_pList = Make<QTreeWidget>(m_pGroup, kIdList);
+  m_pList->setRootIsDecorated(false);
+  m_pList->setUniformRowHeights(true);
+  m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_pList->setColumnCount(2);
+  auto* groupLayout = new QGridLayout(m_pGroup);
+  groupLayout->addWidget(m_pCountLabel, 0, 0);
+  groupLayout->addWidget(m_pCount, 0, 1);
+  groupLayout->addWidget(m_pOnlyFirst, 0, 2);
+  groupLayout->setColumnStretch(2, 1);
+  groupLayout->addWidget(m_pList, 1, 0, 1, 3);
+
+  m_pSeparatorLabel = Make<QLabel>(body, kIdSeparatorLabel);
+  m_pSeparator = Make<QComboBox>(body, kIdSeparator);
+  m_pSeparator->addItems({QStringLiteral("None"), QStringLiteral(" | "), QStringLiteral(" - ")});
+  m_pSelectAll = MakeButton(body, kIdSelectAll, kIconSelectAll);
+  m_pUnselectAll = MakeButton(body, kIdUnselectAll, kIconUnselectAll);
+  m_pExport = MakeButton(body, kIdExport, kIconExport);
+  m_pExit = MakeButton(body, kIdOk, kIconOk);
+
+  // The list takes every gain in size; the separator and the buttons stay along the bottom edge.
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_pSeparatorLabel);
+  bottom->addWidget(m_pSeparator);
+  bottom->addStretch(1);
+  for (CShadeButton* button : {m_pSelectAll, m_pUnselectAll, m_pExport, m_pExit}) bottom->addWidget(button);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(m_pHeadline);
+  layout->addWidget(m_pGroup, 1);
+  layout->addLayout(bottom);
+
+  connect(m_pSeparator, &QComboBox::currentIndexChanged, this, &CMultiSolutionsDlg::OnSeparatorChange);
+  connect(m_pList, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { m_nLastRow = m_pList->indexOfTopLevelItem(item); });
+  connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &CMultiSolutionsDlg::OnListClick);
+  connect(m_pSelectAll, &QPushButton::clicked, this, &CMultiSolutionsDlg::OnSelectAll);
+  connect(m_pUnselectAll, &QPushButton::clicked, this, &CMultiSolutionsDlg::OnUnselectAll);
+  connect(m_pExport, &QPushButton::clicked, this, &CMultiSolutionsDlg::OnExport);
+  connect(m_pExit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+CMultiSolutionsDlg::~CMultiSolutionsDlg() = default;
+
+bool CMultiSolutionsDlg::OnInitDialog() {
+  CBannerResizingDialog::OnInitDialog();
+  SetResizable(true, true);
+  for (CShadeButton* button : {m_pSelectAll, m_pUnselectAll, m_pExport, m_pExit}) {
+    button->SetStandardShade();
+    button->SetIconId(button->property("iconId").toInt());
+  }
+  {
+    const QSignalBlocker quiet(m_pSeparator);
+    m_pSeparator->setCurrentIndex(0);
+  }
+  m_strSeparator = CMultiSolutionsList::Separator(0);
+  SetTexts();
+  FillSolutions();
+  OnListClick();
+  if (m_strExportDirectory == kFolderNone) {
+    m_strExportDrive.clear();
+    m_strExportDirectory = FileSystem::ProgramDirectory() + "/";
+  }
+  return true;
+}
+
+void CMultiSolutionsDlg::SetTexts() {
+  const QString title = Text(kStrTitle);
+  SetBannerTitle(title);
+  setWindowTitle(title);
+  m_pGroup->setTitle(Text(kStrBoardData, kModePadded));
+  m_pCountLabel->setText(Text(kStrNumberOfSolutions, kModeColon));
+  m_pSeparatorLabel->setText(Text(kStrSeparator, kModeColon));
+  m_pList->setHeaderLabels({Text(kStrIndex), Text(kStrBoardData)});
+  m_pSelectAll->setText(QStringLiteral("&Select All"));
+  m_pUnselectAll->setText(QStringLiteral("&Unselect All"));
+  m_pExport->setText(Text(SelectedRows().size() > 1 ? kStrExportMany : kStrExportOne));
+  m_pExit->setText(Text(kStrExit));
+}
+
+void CMultiSolutionsDlg::FillSolutions() {
+  const int solutions = m_pSolver != nullptr ? m_pSolver->m_nSolutions : 0;
+  m_pHeadline->setText(Qs(CMultiSolutionsList::Headline(solutions)));
+  m_pCount->setText(Qs(CMultiSolutionsList::CountText(solutions)));
+  m_pOnlyFirst->setText(Qs(CMultiSolutionsList::OnlyFirstNote(solutions)));
+  m_pList->clear();
+  m_nLastRow = -1;
+  if (m_pSolver != nullptr && m_pBoard != nullptr) {
+    int index = 1;
+    for (const std::string& row : CMultiSolutionsList::Rows(*m_pSolver, m_pBoard->m_nSize, m_strSeparator)) {
+      auto* item = new QTreeWidgetItem(m_pList);
+      item->setText(0, QString::number(index++));
+      item->setText(1, Qs(row));
+    }
+  }
+  // Sized to the headers, as the rows are long; the last column shows the rest.
+  for (int c = 0; c < m_pList->columnCount(); ++c) m_pList->setColumnWidth(c, m_pList->header()->sectionSizeHint(c));
+  OnListClick();
+}
+
+void CMultiSolutionsDlg::OnSeparatorChange(int entry) {
+  m_strSeparator = CMultiSolutionsList::Separator(entry);
+  FillSolutions();
+}
+
+void CMultiSolutionsDlg::OnListClick() {
+  const std::size_t selected = SelectedRows().size();
+  m_pExport->setEnabled(selected > 0);
+  m_pUnselectAll->setEnabled(selected > 0);
+  m_pSelectAll->setEnabled(m_pList->topLevelItemCount() > 0);
+  m_pExport->setText(Text(selected > 1 ? kStrExportMany : kStrExportOne));
+}
+
+void CMultiSolutionsDlg::OnSelectAll() { m_pList->selectAll(); }
+
+void CMultiSolutionsDlg::OnUnselectAll() { m_pList->clearSelection(); }
+
+void CMultiSolutionsDlg::OnExport() {
+  const std::size_t selected = SelectedRows().size();
+  if (selected == 1)
+    ExportSelectedBoard();
+  else if (selected > 1)
+    ExportSelectedBoards(static_cast<int>(selected));
+}
+
+std::vector<int> CMultiSolutionsDlg::SelectedRows() const {
+  std::vector<int> rows;
+  for (int i = 0; i < m_pList->topLevelItemCount(); ++i)
+    if (m_pList->topLevelItem(i)->isSelected()) rows.push_back(i);
+  return rows;
+}
+
+std::unique_ptr<CBoard> CMultiSolutionsDlg::SolutionBoard(int row) const {
+  if (m_pSolver == nullptr || m_pBoard == nullptr) return nullptr;
+  try {
+    return CMultiSolutionsList::BoardFromSolution(*m_pSolver, *m_pBoard, row);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void CMultiSolutionsDlg::ExportSelectedBoard() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.size() != 1) return;
+  std::unique_ptr<CBoard> solution = SolutionBoard(rows.front());
+  if (!solution) {
+    EngineHost().MessageBox(LoadText(kStrNoMemory), MB_OK);
+    return;
+  }
+  RunSingleBoardExport(*solution, *m_pBoard);
+}
+
+void CMultiSolutionsDlg::ExportSelectedBoards(int count) {
+  const std::vector<int> rows = SelectedRows();
+  std::vector<std::unique_ptr<CBoard>> solutions;
+  for (int row : rows) {
+    if (static_cast<int>(solutions.size()) == count) break;
+    std::unique_ptr<CBoard> solution = SolutionBoard(row);
+    if (!solution) {
+      EngineHost().MessageBox(LoadText(kStrNoMemory), MB_OK);
+      return;
+    }
+    solutions.push_back(std::move(solution));
+  }
+  RunBoardListExport(solutions, *m_pBoard);
+}
+
+void CMultiSolutionsDlg::RunSingleBoardExport(CBoard&, CBoard&) {}
+
+void CMultiSolutionsDlg::RunBoardListExport(std::vector<std::unique_ptr<CBoard>>&, CBoard&) {}
