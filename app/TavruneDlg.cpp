@@ -22,12 +22,14 @@
 #include <sstream>
 
 #include "app/Clipboard.h"
+#include "app/HintPainter.h"
 #include "app/Product.h"
 #include "controls/FontButton.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
+#include "panels/SolveLogPane.h"
 #include "engine/HierarchyFile.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -181,6 +183,8 @@ void CTavruneDlg::InitializeLayout() {
   m_strDrive.clear();
   m_strDirectory = FileSystem::ProgramDirectory();
 
+  // The view paints through the painter that also draws hints and the print header and footer.
+  m_pView->SetPainter(std::make_unique<CHintPainter>(*m_pBoard));
   m_pView->InitView(this);
   UpdateTitleAndMode();
 
@@ -238,6 +242,15 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
 
   m_pTabs = new QTabWidget(column);
   for (int i = 0; i < 3; ++i) {
+    if (i == kTabSolveLog) {
+      m_pSolveLogPane = new CSolveLogPane;
+      m_pSolveLogPane->m_pSolver = m_pBoardSolver.get();
+      m_pSolveLogPane->m_pBoard = m_pBoard.get();
+      m_pSolveLogPane->Localize();
+      m_panes[i] = m_pSolveLogPane;
+      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      continue;
+    }
     m_panes[i] = new QWidget;
     auto* paneLayout = new QVBoxLayout(m_panes[i]);
     m_paneLabels[i] = new QLabel(m_panes[i]);
@@ -485,6 +498,7 @@ void CTavruneDlg::ReloadControlTexts() {
     if (action && button->icon().isNull()) button->setText(action->text());
   }
   for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ToQt(LoadText(kTabTextIds[i])));
+  if (m_pSolveLogPane) m_pSolveLogPane->Localize();
   RefreshPanes();
   update();
 }
@@ -794,7 +808,8 @@ void CTavruneDlg::UpdateTitleAndMode() {
 
 void CTavruneDlg::UpdateTabPages() {
   if (!m_pView || !m_pTabs) return;
-  RefreshPanes();
+  // The statistics pane clears the valid flag when it shows a solve, so the flag is read first:
+  // the step log comes forward once per completed solve.
   const CSolveStats& stats = m_pBoardSolver->m_stats;
   int tab = kTabBoard;
   if (stats.m_bValid && stats.m_nSteps > 0) {
@@ -802,7 +817,12 @@ void CTavruneDlg::UpdateTabPages() {
   } else if (m_pBoard->m_bHint) {
     tab = kTabHint;
   }
+  RefreshPanes();
   m_pTabs->setCurrentIndex(tab);
+}
+
+void CTavruneDlg::RefreshPanes() {
+  if (m_pSolveLogPane) m_pSolveLogPane->Update();
 }
 
 void CTavruneDlg::CopyBoardToClipboard() {

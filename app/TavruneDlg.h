@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class CSolveLogPane;
 class QToolButton;
 
 // The ten numbers of a stored window placement: flags, show command, minimised and maximised
@@ -87,8 +88,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   // What closing the window saves: the splitter and the placement; the timer stops.
   void SaveLayoutOnClose();
 
-  // The panes refresh through this one hook until they exist as windows of their own.
-  virtual void RefreshPanes() {}
+  // Brings the panes in line with the board and the solver; the board information and hint panes
+  // are placeholders until they exist as windows of their own.
+  virtual void RefreshPanes();
 
   // ---- The view's owner ----
   CBoard* GetViewBoard() override { return m_pBoard.get(); }
@@ -150,6 +152,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   QTabWidget* m_pTabs = nullptr;
   std::array<QWidget*, 3> m_panes{};
   std::array<QLabel*, 3> m_paneLabels{};
+  CSolveLogPane* m_pSolveLogPane = nullptr;
   QPushButton* m_pModeButton = nullptr;
   std::map<unsigned, QPushButton*> m_buttons;
   std::array<QPushButton*, 16> m_valueButtons{};
