@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SolverFixture.h"
@@ -43,6 +44,20 @@ inline void SetToken(SolverFixture& f, int column, int row, const std::string& t
   } else {
     cell = OpenCellWith(MaskOf(token));
   }
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// One cell of a pattern fixture: its column, row and token.
+struct Cell {
+  int column, row;
+  const char* token;
+};
+
+// A 9x9 or 16x16 grid of inert cells with the listed cells set.
+inline void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
+  SetInertGrid(f, n);
+  for (const Cell& cell : cells) SetToken(f, cell.column, cell.row, cell.token);
 }
 
 // Sets the grid from n rows of n tokens each.

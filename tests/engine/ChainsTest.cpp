@@ -13,16 +13,6 @@
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-struct Cell {
-  int column, row;
-  const char* token;
-};
-void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
-  SetInertGrid(f, n);
-  for (const Cell& cell : cells) SetToken(f, cell.column, cell.row, cell.token);
-}
 std::vector<Cell> WithPair(const Cells& cells, const char* pair, std::vector<Cell> more = {}) {
   for (auto [c, r] : cells) more.push_back({c, r, pair});
   return more;

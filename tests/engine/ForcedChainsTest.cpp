@@ -14,14 +14,6 @@
 
 namespace {
 
-struct Cell {
-  int column, row;
-  const char* token;
-};
-void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
-  SetInertGrid(f, n);
-  for (const Cell& cell : cells) SetToken(f, cell.column, cell.row, cell.token);
-}
 
 // The links of a branch up to its terminator, as (column, row, digit, other digit, forced by).
 std::vector<std::vector<int>> Links(const StepForcedChains& g, int branch) {

@@ -13,17 +13,6 @@
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-// A 9x9 or 16x16 grid of inert cells with the listed cells set (column, row, token).
-struct Cell {
-  int column, row;
-  const char* token;
-};
-void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
-  SetInertGrid(f, n);
-  for (const Cell& cell : cells) SetToken(f, cell.column, cell.row, cell.token);
-}
 
 Cells Corners(const StepXWing& g) {
   Cells cells;
