@@ -11,16 +11,14 @@ namespace {
 
 using Captions = std::array<const char*, kLanguageCount>;
 
-// The French, Spanish and Dutch menus differ from the English one in their popup captions and the
-// languages popup; the items keep the English captions.
+// A caption given once is the same in every language: symbols, language names, zoom ratios.
 MenuEntry Popup(const Captions& captions) { return {MenuKind::kPopup, 0, captions, 0}; }
 MenuEntry Popup(const char* caption) { return Popup(Captions{caption, caption, caption, caption}); }
 MenuEntry PopupText(unsigned textId) { return {MenuKind::kPopup, 0, {}, textId}; }
 MenuEntry End() { return {MenuKind::kEnd, 0, {}, 0}; }
 MenuEntry Separator() { return {MenuKind::kSeparator, 0, {}, 0}; }
-MenuEntry Item(unsigned id, const char* caption) {
-  return {MenuKind::kItem, id, Captions{caption, caption, caption, caption}, 0};
-}
+MenuEntry Item(unsigned id, const Captions& captions) { return {MenuKind::kItem, id, captions, 0}; }
+MenuEntry Item(unsigned id, const char* caption) { return Item(id, Captions{caption, caption, caption, caption}); }
 MenuEntry ItemText(unsigned id, unsigned textId) { return {MenuKind::kItem, id, {}, textId}; }
 
 // The generation items: level 1 to 6, not symmetric and symmetric.
@@ -43,42 +41,52 @@ constexpr const char* kZoomCaptions[kZoomCount] = {"Zoom 50%",  "Zoom 75%",  "Zo
 std::vector<MenuEntry> BuildEntries() {
   std::vector<MenuEntry> menu = {
       Popup({"&File", "&Fichier", "&Fichero", "&Bestand"}),
-      Item(kIdFileNew, "&New"),
-      Item(kIdFileOpen, "&Open..."),
-      Item(kIdFileSave, "&Save"),
-      Item(kIdFileSaveAs, "Save &As..."),
-      Item(kIdFileDelete, "Delete ..."),
+      Item(kIdFileNew, {"&New", "&Nouveau", "&Nuevo", "&Nieuw"}),
+      Item(kIdFileOpen, {"&Open...", "&Ouvrir...", "&Abrir...", "&Openen..."}),
+      Item(kIdFileSave, {"&Save", "&Enregistrer", "&Guardar", "Op&slaan"}),
+      Item(kIdFileSaveAs, {"Save &As...", "Enregistrer &sous...", "Guardar &como...", "Opslaan &als..."}),
+      Item(kIdFileDelete, {"Delete ...", "Supprimer ...", "Eliminar ...", "Verwijderen ..."}),
       Separator(),
-      Item(kIdImportClipboard, "Import from ClipBoard"),
-      Item(kIdImportFile, "Import from File"),
-      Item(kIdExportClipboard, "Export to ClipBoard"),
-      Item(kIdExportFile, "Export to File"),
+      Item(kIdImportClipboard, {"Import from ClipBoard", "Importer depuis le presse-papiers",
+                                "Importar desde el portapapeles", "Importeren van klembord"}),
+      Item(kIdImportFile,
+           {"Import from File", "Importer depuis un fichier", "Importar desde fichero", "Importeren uit bestand"}),
+      Item(kIdExportClipboard, {"Export to ClipBoard", "Exporter vers le presse-papiers", "Exportar al portapapeles",
+                                "Exporteren naar klembord"}),
+      Item(kIdExportFile,
+           {"Export to File", "Exporter vers un fichier", "Exportar a fichero", "Exporteren naar bestand"}),
       Separator(),
-      Item(kIdPageSetup, "Board Page Setup"),
-      Item(kIdPrintPreview, "Print PreView"),
-      Item(kIdPrintBoard, "Print Board"),
-      Item(kIdMultiBoardPrint, "Multiple-Boards Page Print"),
+      Item(kIdPageSetup, {"Board Page Setup", "Mise en page de la grille", "Configurar página del tablero",
+                          "Pagina-instelling bord"}),
+      Item(kIdPrintPreview, {"Print PreView", "Aperçu avant impression", "Vista preliminar", "Afdrukvoorbeeld"}),
+      Item(kIdPrintBoard, {"Print Board", "Imprimer la grille", "Imprimir tablero", "Bord afdrukken"}),
+      Item(kIdMultiBoardPrint, {"Multiple-Boards Page Print", "Imprimer plusieurs grilles par page",
+                                "Imprimir varios tableros por página", "Meerdere borden per pagina afdrukken"}),
       Separator(),
-      Item(kIdAppExit, "E&xit"),
+      Item(kIdAppExit, {"E&xit", "&Quitter", "&Salir", "A&fsluiten"}),
       End(),
       Popup("Su&doku"),
-      Item(kIdEnterNewBoard, "Enter a New Board"),
-      Item(kIdSolveBoard, "Solve the Board"),
-      Item(kIdResetBoard, "Reset the Board"),
+      Item(kIdEnterNewBoard,
+           {"Enter a New Board", "Saisir une nouvelle grille", "Introducir un tablero nuevo", "Nieuw bord invoeren"}),
+      Item(kIdSolveBoard, {"Solve the Board", "Résoudre la grille", "Resolver el tablero", "Het bord oplossen"}),
+      Item(kIdResetBoard,
+           {"Reset the Board", "Réinitialiser la grille", "Reiniciar el tablero", "Het bord herstellen"}),
       Separator(),
-      Item(kIdSudokuMode, "Sudoku Mode"),
-      Item(kIdWordokuMode, "Wordoku Mode"),
-      Item(kIdAssignWordoku, "Assign Wordoku Letters"),
+      Item(kIdSudokuMode, {"Sudoku Mode", "Mode Sudoku", "Modo Sudoku", "Sudoku-modus"}),
+      Item(kIdWordokuMode, {"Wordoku Mode", "Mode Wordoku", "Modo Wordoku", "Wordoku-modus"}),
+      Item(kIdAssignWordoku, {"Assign Wordoku Letters", "Attribuer les lettres Wordoku", "Asignar letras Wordoku",
+                              "Wordoku-letters toewijzen"}),
       Separator(),
-      Item(kIdShowMistakes, "Show Mistakes"),
-      Popup("HighLight Candidates"),
+      Item(kIdShowMistakes, {"Show Mistakes", "Afficher les erreurs", "Mostrar errores", "Fouten tonen"}),
+      Popup({"HighLight Candidates", "Surligner les candidats", "Resaltar candidatos", "Kandidaten markeren"}),
   };
   for (unsigned d = 0; d < 16; ++d) menu.push_back(Item(kIdHighlightFirst + d, kHighlightCaptions[d]));
   menu.push_back(End());
   menu.push_back(End());
 
   menu.push_back(Popup({"&Generate Board", "&Generation des Grilles", "&Generacion de Tableros", "Genereer Bord"}));
-  menu.push_back(Item(kIdDefaultGeneration, "Default Generation"));
+  menu.push_back(Item(kIdDefaultGeneration, {"Default Generation", "Génération par défaut", "Generación predeterminada",
+                                             "Standaardgeneratie"}));
   menu.push_back(Separator());
   for (int style = 0; style < 2; ++style) {
     menu.push_back(PopupText(kStrStyleNameBase + style));
@@ -90,31 +98,37 @@ std::vector<MenuEntry> BuildEntries() {
     menu.push_back(End());
   }
   menu.push_back(Separator());
-  menu.push_back(Item(kIdSpecialGeneration, "Special Generation"));
+  menu.push_back(Item(kIdSpecialGeneration,
+                      {"Special Generation", "Génération spéciale", "Generación especial", "Speciale generatie"}));
   menu.push_back(End());
 
   const std::vector<MenuEntry> rest = {
       Popup({"&Solve", "&Résolution", "&Resolucion", "Oplo&ssen"}),
-      Item(kIdUndo, "Undo"),
-      Item(kIdRedo, "Redo"),
+      Item(kIdUndo, {"Undo", "Annuler", "Deshacer", "Ongedaan maken"}),
+      Item(kIdRedo, {"Redo", "Rétablir", "Rehacer", "Opnieuw"}),
       Separator(),
-      Item(kIdHint, "Hint"),
-      Item(kIdJumpToTechnique, "Jump to Solving Tech Occurence ..."),
+      Item(kIdHint, {"Hint", "Indice", "Pista", "Hint"}),
+      Item(kIdJumpToTechnique, {"Jump to Solving Tech Occurence ...", "Aller à une technique de résolution ...",
+                                "Ir a una técnica de resolución ...", "Naar oplostechniek springen ..."}),
       Separator(),
-      Item(kIdSolveBruteForce, "Solve Using Brute-Force Logic"),
-      Item(kIdStopBruteForce, "Stop Brute-Force Solving"),
-      Item(kIdSolveLogically, "Solve by Logical Deduction"),
+      Item(kIdSolveBruteForce, {"Solve Using Brute-Force Logic", "Résoudre par force brute",
+                                "Resolver por fuerza bruta", "Oplossen met brute kracht"}),
+      Item(kIdStopBruteForce, {"Stop Brute-Force Solving", "Arrêter la résolution par force brute",
+                               "Detener la resolución por fuerza bruta", "Oplossen met brute kracht stoppen"}),
+      Item(kIdSolveLogically, {"Solve by Logical Deduction", "Résoudre par déduction logique",
+                               "Resolver por deducción lógica", "Oplossen door logische deductie"}),
       End(),
       Popup({"&Options", "&Options", "&Opciones", "&Opties"}),
-      Item(kIdBoardOptions, "Board Options"),
-      Item(kIdAdvancedOptions, "Advanced Options"),
+      Item(kIdBoardOptions, {"Board Options", "Options de la grille", "Opciones del tablero", "Bordopties"}),
+      Item(kIdAdvancedOptions, {"Advanced Options", "Options avancées", "Opciones avanzadas", "Geavanceerde opties"}),
       Separator(),
-      Item(kIdBoardSize9, "9 * 9 Board"),
-      Item(kIdBoardSize16, "16 * 16 Board"),
+      Item(kIdBoardSize9, {"9 * 9 Board", "Grille 9 * 9", "Tablero 9 * 9", "Bord 9 * 9"}),
+      Item(kIdBoardSize16, {"16 * 16 Board", "Grille 16 * 16", "Tablero 16 * 16", "Bord 16 * 16"}),
       End(),
       Popup({"&View", "&Affichage", "&Visualizacion", "&View"}),
-      Item(kIdMenuStyleClassic, "Classical Menu Style"),
-      Item(kIdMenuStyleXp, "XP Menu Style"),
+      Item(kIdMenuStyleClassic,
+           {"Classical Menu Style", "Style de menu classique", "Estilo de menú clásico", "Klassieke menustijl"}),
+      Item(kIdMenuStyleXp, {"XP Menu Style", "Style de menu XP", "Estilo de menú XP", "XP-menustijl"}),
       Separator(),
   };
   menu.insert(menu.end(), rest.begin(), rest.end());
@@ -132,10 +146,12 @@ std::vector<MenuEntry> BuildEntries() {
       End(),
       End(),
       Popup({"&Help", "Ai&de", "Ayu&da", "&Help"}),
-      Item(kIdCheckUpdate, "Check for Tavrune Update"),
-      Item(kIdHomePage, "Harlox Home Page"),
+      Item(kIdCheckUpdate, {"Check for Tavrune Update", "Rechercher une mise à jour de Tavrune",
+                            "Buscar actualizaciones de Tavrune", "Controleren op Tavrune-update"}),
+      Item(kIdHomePage,
+           {"Harlox Home Page", "Page d'accueil Harlox", "Página principal de Harlox", "Harlox-startpagina"}),
       Separator(),
-      Item(kIdAbout, "About Tavrune"),
+      Item(kIdAbout, {"About Tavrune", "À propos de Tavrune", "Acerca de Tavrune", "Over Tavrune"}),
       End(),
   };
   menu.insert(menu.end(), tail.begin(), tail.end());
