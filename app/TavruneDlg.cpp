@@ -29,6 +29,7 @@
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
+#include "panels/BoardInfoPane.h"
 #include "panels/SolveLogPane.h"
 #include "engine/HierarchyFile.h"
 #include "engine/Host.h"
@@ -242,6 +243,14 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
 
   m_pTabs = new QTabWidget(column);
   for (int i = 0; i < 3; ++i) {
+    if (i == kTabBoard) {
+      m_pBoardInfoPane = new CBoardInfoPane;
+      m_pBoardInfoPane->m_pMainWnd = this;
+      m_pBoardInfoPane->Localize();
+      m_panes[i] = m_pBoardInfoPane;
+      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      continue;
+    }
     if (i == kTabSolveLog) {
       m_pSolveLogPane = new CSolveLogPane;
       m_pSolveLogPane->m_pSolver = m_pBoardSolver.get();
@@ -498,6 +507,7 @@ void CTavruneDlg::ReloadControlTexts() {
     if (action && button->icon().isNull()) button->setText(action->text());
   }
   for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ToQt(LoadText(kTabTextIds[i])));
+  if (m_pBoardInfoPane) m_pBoardInfoPane->Localize();
   if (m_pSolveLogPane) m_pSolveLogPane->Localize();
   RefreshPanes();
   update();
@@ -567,6 +577,13 @@ CommandUi CTavruneDlg::GetCommandUi(unsigned id) const {
   CommandUi ui = CMainMenu::UpdateRule(id, MakeContext());
   if (IsPendingCommand(id)) ui.enabled = false;
   return ui;
+}
+
+void CTavruneDlg::ShowNameDescription() {
+  if (!m_pBoard) return;
+  m_status.SetSecondText(NameDescription());
+  RefreshStatusBar();
+  m_pStatusPane1->repaint();
 }
 
 std::string CTavruneDlg::NameDescription() const { return m_pBoard->m_strName + " - " + m_pBoard->m_strDescription; }
@@ -822,6 +839,7 @@ void CTavruneDlg::UpdateTabPages() {
 }
 
 void CTavruneDlg::RefreshPanes() {
+  if (m_pBoardInfoPane) m_pBoardInfoPane->Update();
   if (m_pSolveLogPane) m_pSolveLogPane->Update();
 }
 

@@ -24,6 +24,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class CSolveLogPane;
+class CBoardInfoPane;
 class QToolButton;
 
 // The ten numbers of a stored window placement: flags, show command, minimised and maximised
@@ -106,6 +107,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   CBoard* GetBoard() const { return m_pBoard.get(); }
   CBoardSolver* GetBoardSolver() const { return m_pBoardSolver.get(); }
   const CStatusText& GetStatus() const { return m_status; }
+  CBoardInfoPane* GetBoardInfoPane() const { return m_pBoardInfoPane; }
+  // Puts the board's name and description into the second pane of the status bar at once.
+  void ShowNameDescription();
   QAction* GetAction(unsigned id) const;
   QMenu* GetPopup(int index) const;
   QTabWidget* GetTabs() const { return m_pTabs; }
@@ -153,6 +157,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   std::array<QWidget*, 3> m_panes{};
   std::array<QLabel*, 3> m_paneLabels{};
   CSolveLogPane* m_pSolveLogPane = nullptr;
+  CBoardInfoPane* m_pBoardInfoPane = nullptr;
   QPushButton* m_pModeButton = nullptr;
   std::map<unsigned, QPushButton*> m_buttons;
   std::array<QPushButton*, 16> m_valueButtons{};
