@@ -60,6 +60,14 @@ inline void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
   for (const Cell& cell : cells) SetToken(f, cell.column, cell.row, cell.token);
 }
 
+// The cells of a step group's removal list, in list order.
+template <class Group>
+Cells Removals(const Group& g) {
+  Cells cells;
+  for (int i = 0; i < g.remCount; ++i) cells.emplace_back(g.remColumns[i], g.remRows[i]);
+  return cells;
+}
+
 // Sets the grid from n rows of n tokens each.
 inline void SetCandidateGrid(SolverFixture& f, const std::vector<std::string>& rows) {
   const int n = static_cast<int>(rows.size());

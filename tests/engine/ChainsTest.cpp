@@ -24,12 +24,6 @@ Cells Chain(const Group& g) {
   for (int i = 0; i < g.chainLength; ++i) cells.emplace_back(g.chainColumns[i], g.chainRows[i]);
   return cells;
 }
-template <class Group>
-Cells Removals(const Group& g) {
-  Cells cells;
-  for (int i = 0; i < g.remCount; ++i) cells.emplace_back(g.remColumns[i], g.remRows[i]);
-  return cells;
-}
 
 TEST(DirectionAngle, MeasuresFromTheFirstCellToTheSecond) {
   struct Case {

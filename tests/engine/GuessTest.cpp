@@ -32,12 +32,6 @@ void SetCells(SolverFixture& f, int n, const std::vector<Cell>& cells) {
   f.solver->m_bAllowBruteForceTech = 1;
 }
 
-Cells Removals(const StepGuess& g) {
-  Cells cells;
-  for (int i = 0; i < g.remCount; ++i) cells.emplace_back(g.remColumns[i], g.remRows[i]);
-  return cells;
-}
-
 const std::string kTop95First = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
 TEST(BruteForceGuess, FiresOnlyWhileAllowedAndWhileTheSolutionIsKnown) {

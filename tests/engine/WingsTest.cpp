@@ -13,16 +13,9 @@
 
 namespace {
 
-
 Cells Corners(const StepXWing& g) {
   Cells cells;
   for (int i = 0; i < 4; ++i) cells.emplace_back(g.columns[i], g.rows[i]);
-  return cells;
-}
-template <class Group>
-Cells Removals(const Group& g) {
-  Cells cells;
-  for (int i = 0; i < g.remCount; ++i) cells.emplace_back(g.remColumns[i], g.remRows[i]);
   return cells;
 }
 
