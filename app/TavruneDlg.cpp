@@ -29,13 +29,13 @@
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
-#include "panels/BoardInfoPane.h"
-#include "panels/SolveLogPane.h"
 #include "engine/HierarchyFile.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
+#include "panels/BoardInfoPane.h"
+#include "panels/SolveLogPane.h"
 
 namespace {
 

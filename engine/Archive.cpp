@@ -6,10 +6,10 @@
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 where the byte is undefined.
-constexpr std::array<std::uint16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<std::uint16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The five bytes that Windows-1252 leaves undefined travel as the control characters of the same
 // number, both ways, so that a name read from a file can always be written back unchanged.
@@ -44,11 +44,16 @@ bool CArchive::Utf8ToCp1252(const std::string& utf8, std::string& out) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     std::uint32_t cp = 0;
     int extra = 0;
-    if (b < 0x80) cp = b;
-    else if ((b & 0xE0) == 0xC0) cp = b & 0x1F, extra = 1;
-    else if ((b & 0xF0) == 0xE0) cp = b & 0x0F, extra = 2;
-    else if ((b & 0xF8) == 0xF0) cp = b & 0x07, extra = 3;
-    else return false;
+    if (b < 0x80)
+      cp = b;
+    else if ((b & 0xE0) == 0xC0)
+      cp = b & 0x1F, extra = 1;
+    else if ((b & 0xF0) == 0xE0)
+      cp = b & 0x0F, extra = 2;
+    else if ((b & 0xF8) == 0xF0)
+      cp = b & 0x07, extra = 3;
+    else
+      return false;
     if (extra > 0 && i + extra >= utf8.size()) return false;
     for (int k = 1; k <= extra; ++k) {
       const auto c = static_cast<unsigned char>(utf8[i + k]);
@@ -80,16 +85,17 @@ std::string CArchive::Cp1252ToUtf8(const std::string& bytes) {
   std::string out;
   for (char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) out += ch;
-    else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : b);
-    else AppendUtf8(out, b);
+    if (b < 0x80)
+      out += ch;
+    else if (b < 0xA0)
+      AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : b);
+    else
+      AppendUtf8(out, b);
   }
   return out;
 }
 
-void CArchive::WriteBytes(const void* data, std::size_t size) {
-  m_bytes.append(static_cast<const char*>(data), size);
-}
+void CArchive::WriteBytes(const void* data, std::size_t size) { m_bytes.append(static_cast<const char*>(data), size); }
 
 bool CArchive::ReadBytes(void* data, std::size_t size) {
   if (m_bTruncated || m_bytes.size() - m_pos < size) {
@@ -113,9 +119,9 @@ CArchive& CArchive::operator<<(std::int32_t value) {
 CArchive& CArchive::operator>>(std::int32_t& value) {
   unsigned char b[4];
   ReadBytes(b, 4);
-  value = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                    (static_cast<std::uint32_t>(b[2]) << 16) |
-                                    (static_cast<std::uint32_t>(b[3]) << 24));
+  value =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                                (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
   return *this;
 }
 
@@ -176,8 +182,9 @@ CArchive& CArchive::operator>>(std::string& text) {
       std::uint32_t unit = static_cast<unsigned char>(m_bytes[m_pos + 2 * i]) |
                            (static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 1])) << 8);
       if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < n) {
-        const std::uint32_t low = static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 2]) |
-                                  (static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 3])) << 8);
+        const std::uint32_t low =
+            static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 2]) |
+            (static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + 2 * i + 3])) << 8);
         if (low >= 0xDC00 && low < 0xE000) {
           unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
           ++i;

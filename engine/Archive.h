@@ -9,7 +9,7 @@
 #include <string>
 
 class CArchive {
-public:
+ public:
   enum Mode { store, load };
 
   // An archive that stores into an empty buffer.
@@ -42,7 +42,7 @@ public:
   static bool Utf8ToCp1252(const std::string& utf8, std::string& out);
   static std::string Cp1252ToUtf8(const std::string& bytes);
 
-private:
+ private:
   std::size_t ReadLength(bool allowWideMarker, bool& wide);
 
   Mode m_mode;

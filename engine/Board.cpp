@@ -136,9 +136,12 @@ int CBoard::CountCells() {
   for (int x = 0; x < m_nSize; ++x) {
     for (int y = 0; y < m_nSize; ++y) {
       const CBoardCell& cell = m_grid[x][y];
-      if (cell.state == kStateClue) ++m_nClues;
-      else if (cell.value == -1) ++m_nEmpty;
-      else ++m_nSolved;
+      if (cell.state == kStateClue)
+        ++m_nClues;
+      else if (cell.value == -1)
+        ++m_nEmpty;
+      else
+        ++m_nSolved;
     }
   }
   return 1;

@@ -120,10 +120,10 @@ struct BoardPrintSettings {
   COLORREF crMistakesEndColour = 0x9393FF;
   int nMistakesFading = 6;
   // "%d,%d,%d,%d,%d,%d,%d,%d" each; see PrintAttribute for the order.
-  std::array<std::string, kPrintAttributeCount> strAttr = {
-      "10,0,0,1,1,0,0,0", "10,0,0,0,1,0,0,0", "10,0,0,0,1,0,0,0", "10,1,0,3,5,1,1,0",
-      "10,1,2,5,1,1,0,0", "10,0,0,0,1,2,0,0", "10,0,0,1,1,0,0,0", "10,0,0,1,1,0,0,0",
-      "10,1,0,1,2,0,1,0", "10,0,0,1,1,0,0,0", "10,0,2,5,1,1,0,0", "10,1,0,1,2,2,1,0"};
+  std::array<std::string, kPrintAttributeCount> strAttr = {"10,0,0,1,1,0,0,0", "10,0,0,0,1,0,0,0", "10,0,0,0,1,0,0,0",
+                                                           "10,1,0,3,5,1,1,0", "10,1,2,5,1,1,0,0", "10,0,0,0,1,2,0,0",
+                                                           "10,0,0,1,1,0,0,0", "10,0,0,1,1,0,0,0", "10,1,0,1,2,0,1,0",
+                                                           "10,0,0,1,1,0,0,0", "10,0,2,5,1,1,0,0", "10,1,0,1,2,2,1,0"};
 };
 
 // The Wordoku placement that every board reset takes; shared by all boards of the process.
@@ -135,7 +135,7 @@ struct WordokuDefaults {
 };
 
 class CBoard {
-public:
+ public:
   CBoard();
   virtual ~CBoard();
   CBoard(const CBoard&) = delete;
@@ -191,7 +191,7 @@ public:
   int m_nCellSize = 0;
   int m_nPencilBlockSize = 0;
   int m_nPencilMarkSize = 0;
-  int m_nPageLayout = 0;  // the page layout code of the last layout
+  int m_nPageLayout = 0;                   // the page layout code of the last layout
   CRect m_cellRect[kMaxGrid][kMaxGrid]{};  // row first, then column
   int m_nBoardExtent = 0;                  // written by the painter
   // 6. cursor

@@ -37,7 +37,7 @@ constexpr int FullMask(int n) { return (1 << n) - 1; }
 constexpr int DigitBit(int d) { return d == 0 ? 0 : 1 << (d - 1); }
 
 class CBoardSolver {
-public:
+ public:
   CBoardSolver();
   virtual ~CBoardSolver();
   CBoardSolver(const CBoardSolver&) = delete;
@@ -199,7 +199,7 @@ public:
   // Pumps at every search level instead of every few milliseconds (tests that watch the stop).
   bool m_bPumpAtEveryLevel = false;
 
-private:
+ private:
   // The fast search behind SolveByBruteForce: bit masks, singles propagation, its own level stack.
   class CSearch;
   struct CSearchDeleter {

@@ -53,13 +53,14 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& data, std::string* error) {
-  const std::string temp = path + ".tmp" + std::to_string(
+  const std::string temp = path + ".tmp" +
+                           std::to_string(
 #ifdef _WIN32
-                                               0
+                               0
 #else
-                                               static_cast<long>(getpid())
+                               static_cast<long>(getpid())
 #endif
-                                           );
+                           );
   auto fail = [&](const std::string& why) {
     std::error_code ignored;
     fs::remove(temp, ignored);

@@ -6,7 +6,7 @@
 namespace {
 
 class CDefaultHost final : public IEngineHost {
-public:
+ public:
   int MessageBox(const std::string& text, int type) override {
     std::cerr << text << '\n';
     const int kind = type & 0xF;

@@ -26,7 +26,7 @@ enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // The modeless progress dialog of the generation for a level.
 class IGenerationProgress {
-public:
+ public:
   virtual ~IGenerationProgress() = default;
   virtual void SetRange(int low, int high) = 0;
   // Shows the try number and the level found (0 for none).
@@ -35,7 +35,7 @@ public:
 };
 
 class IEngineHost {
-public:
+ public:
   virtual ~IEngineHost() = default;
   virtual int MessageBox(const std::string& text, int type = MB_OK) = 0;
   // Lets the user interface handle waiting events. Returns false when the program is ending.

@@ -29,10 +29,18 @@ std::string Unescape(std::string_view text) {
       continue;
     }
     switch (text[++i]) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case '\\': out += '\\'; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '\\':
+        out += '\\';
+        break;
       default:
         out += '\\';
         out += text[i];
@@ -57,8 +65,10 @@ void ParseTable(const unsigned char* bytes, std::size_t size, unsigned offset,
     unsigned id = 0;
     bool numeric = true;
     for (char c : line.substr(0, tab)) {
-      if (c < '0' || c > '9') numeric = false;
-      else id = id * 10 + static_cast<unsigned>(c - '0');
+      if (c < '0' || c > '9')
+        numeric = false;
+      else
+        id = id * 10 + static_cast<unsigned>(c - '0');
     }
     if (!numeric) continue;
     table[id + offset] = Unescape(line.substr(tab + 1));
@@ -88,10 +98,14 @@ CLanguage* CLanguage::GetLanguage() {
 void CLanguage::DeleteLanguage() { g_language.reset(); }
 
 bool CLanguage::SetLanguage(const std::string& name) {
-  if (name == "English") m_nOffset = 0;
-  else if (name == "French") m_nOffset = 1000;
-  else if (name == "Spanish") m_nOffset = 2000;
-  else if (name == "Dutch") m_nOffset = 3000;
+  if (name == "English")
+    m_nOffset = 0;
+  else if (name == "French")
+    m_nOffset = 1000;
+  else if (name == "Spanish")
+    m_nOffset = 2000;
+  else if (name == "Dutch")
+    m_nOffset = 3000;
   return true;
 }
 
@@ -104,8 +118,10 @@ const std::string& CLanguage::LookUp(unsigned absoluteId) {
 
 void CLanguage::GetString(std::string& out, unsigned id, int mode) const {
   out = LookUp(id + static_cast<unsigned>(m_nOffset));
-  if (mode == kModeColon) out += ": ";
-  else if (mode == 4 || mode == 5) out = " " + out + " ";
+  if (mode == kModeColon)
+    out += ": ";
+  else if (mode == 4 || mode == 5)
+    out = " " + out + " ";
 }
 
 std::string CLanguage::GetString(unsigned id, int mode) const {

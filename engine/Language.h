@@ -20,7 +20,7 @@ enum StringMode : int {
 };
 
 class CLanguage {
-public:
+ public:
   // The one object of the process; the first call creates it, in English.
   static CLanguage* GetLanguage();
   // Deletes the one object (the next GetLanguage makes a new one, in English).
@@ -42,10 +42,12 @@ public:
   // The raw table entry of an absolute id (English block + offset); empty when missing.
   static const std::string& LookUp(unsigned absoluteId);
 
-private:
+ private:
   CLanguage() = default;
   int m_nOffset = 0;
 };
 
 // Shorthand for the many callers that fetch a text of the current language.
-inline std::string LoadText(unsigned id, int mode = kModePlain) { return CLanguage::GetLanguage()->GetString(id, mode); }
+inline std::string LoadText(unsigned id, int mode = kModePlain) {
+  return CLanguage::GetLanguage()->GetString(id, mode);
+}

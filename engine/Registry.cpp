@@ -46,11 +46,20 @@ std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -65,11 +74,20 @@ bool Unescape(const std::string& s, std::string& out) {
     }
     if (++i == s.size()) return false;
     switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      default: return false;
+      case '\\':
+        out += '\\';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -183,7 +201,7 @@ LoadResult Load(Store& store) {
 
 // Holds the lock file while a writer reads, changes and replaces the settings file.
 class CWriteLock {
-public:
+ public:
   CWriteLock() {
 #ifndef _WIN32
     const std::string dir = FileSystem::ConfigDirectory() + "/Harlox";
@@ -203,7 +221,7 @@ public:
   CWriteLock(const CWriteLock&) = delete;
   CWriteLock& operator=(const CWriteLock&) = delete;
 
-private:
+ private:
   int m_fd = -1;
 };
 
@@ -234,8 +252,7 @@ const Value* FindValue(Store& store, const std::string& subkey, const std::strin
   return nullptr;
 }
 
-LONG SetValueIn(Store& store, const std::string& subkey, const std::string& name, DWORD type,
-                const std::string& text) {
+LONG SetValueIn(Store& store, const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
   Key* key = store.Find(subkey);
   if (!key) return kRegNotFound;
   bool replaced = false;

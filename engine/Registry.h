@@ -40,8 +40,7 @@ bool RegCreateBranch(HKEY root, const std::string& subkey);
 LONG RegGetString(HKEY root, const std::string& subkey, const std::string& name, std::string* out);
 LONG RegGetDword(HKEY root, const std::string& subkey, const std::string& name, DWORD* out);
 // Writers fail when the key does not exist yet; a text longer than 499 characters is refused.
-LONG RegSetString(HKEY root, const std::string& subkey, const std::string& name, DWORD type,
-                  const std::string& data);
+LONG RegSetString(HKEY root, const std::string& subkey, const std::string& name, DWORD type, const std::string& data);
 LONG RegSetDword(HKEY root, const std::string& subkey, const std::string& name, DWORD type, DWORD data);
 
 namespace Settings {
@@ -59,7 +58,7 @@ void ResetDamageReport();
 // the batch ends, under one lock: a board reads and writes its eighty settings at a time this way.
 // Other processes then see all of the batch's values or none of them.
 class CBatch {
-public:
+ public:
   CBatch();
   ~CBatch();
   CBatch(const CBatch&) = delete;
@@ -71,7 +70,7 @@ public:
 
   struct State;
 
-private:
+ private:
   std::unique_ptr<State> m_pState;
 };
 }  // namespace Settings

@@ -21,7 +21,7 @@ struct CStepRecord {
 };
 
 class CSolveStats {
-public:
+ public:
   static constexpr int kCounters = 38;
   static constexpr int kMaxRecords = 256;
 

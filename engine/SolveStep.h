@@ -7,9 +7,9 @@
 
 using i32 = std::int32_t;
 
-inline constexpr int kStepList = 16;      // removal and cell lists of the singles-to-quads groups
-inline constexpr int kStepWide = 32;      // X-Wing, colour, chain lists
-inline constexpr int kChainMax = 32;      // chain cells (0-based: chain cell i is entry i-1)
+inline constexpr int kStepList = 16;  // removal and cell lists of the singles-to-quads groups
+inline constexpr int kStepWide = 32;  // X-Wing, colour, chain lists
+inline constexpr int kChainMax = 32;  // chain cells (0-based: chain cell i is entry i-1)
 inline constexpr int kColourRemovals = 256;
 inline constexpr int kForcedLinks = 100;  // links per branch of a forced chain
 inline constexpr int kGuessRemovals = 45;
@@ -119,7 +119,7 @@ struct StepGuess {
 };
 
 class CSolveStep {
-public:
+ public:
   i32 kind = 0;  // technique id of the step, 0 for none
   StepSingle single{};
   StepSingleBox singleBox{};

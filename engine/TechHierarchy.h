@@ -9,7 +9,7 @@
 class CArchive;
 
 class CTechHierarchy {
-public:
+ public:
   static constexpr int kEntries = 36;
 
   CTechHierarchy();

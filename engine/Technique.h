@@ -53,7 +53,7 @@ enum TechniqueId : int {
 };
 
 class CTechnique {
-public:
+ public:
   CTechnique();
   virtual ~CTechnique() = default;
 

@@ -32,7 +32,8 @@ bool CTextFile::Open(const std::string& path, unsigned flags, bool /*bReport*/) 
   // without truncation would be.
   if (!(flags & modeCreate)) {
     std::error_code ec;
-    if (FileSystem::FileExists(path)) std::filesystem::copy_file(path, temp, std::filesystem::copy_options::overwrite_existing, ec);
+    if (FileSystem::FileExists(path))
+      std::filesystem::copy_file(path, temp, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) return false;
     m_pFile = std::fopen(temp.c_str(), "ab");
   } else {

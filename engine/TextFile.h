@@ -9,7 +9,7 @@
 #include <string>
 
 class CTextFile {
-public:
+ public:
   enum OpenFlags : unsigned {
     modeRead = 0x0000,
     modeWrite = 0x0001,
@@ -47,7 +47,7 @@ public:
   // always stay.
   static void StripTrailing(std::string& text);
 
-private:
+ private:
   std::FILE* m_pFile = nullptr;
   std::string m_path;
   std::string m_tempPath;  // set while writing

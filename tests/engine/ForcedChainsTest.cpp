@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The links of a branch up to its terminator, as (column, row, digit, other digit, forced by).
 std::vector<std::vector<int>> Links(const StepForcedChains& g, int branch) {
   std::vector<std::vector<int>> links;

@@ -31,7 +31,9 @@ std::vector<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
-int LeadingBlanks(const std::string& s) { return static_cast<int>(s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ')); }
+int LeadingBlanks(const std::string& s) {
+  return static_cast<int>(s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+}
 int TrailingBlanks(const std::string& s) {
   const auto last = s.find_last_not_of(' ');
   return static_cast<int>(last == std::string::npos ? s.size() : s.size() - 1 - last);

@@ -1,14 +1,14 @@
 #include "support/TestHost.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace {
 
 class CTestProgress : public IGenerationProgress {
-public:
+ public:
   explicit CTestProgress(bool abortAfterFirst) : m_abortAfterFirst(abortAfterFirst) {}
   void SetRange(int, int) override {}
   void Update(int, int) override {
@@ -16,7 +16,7 @@ public:
   }
   bool IsAborted() const override { return m_aborted; }
 
-private:
+ private:
   bool m_abortAfterFirst;
   bool m_aborted = false;
 };

@@ -9,7 +9,7 @@
 #include "engine/Host.h"
 
 class CTestHost : public IEngineHost {
-public:
+ public:
   int MessageBox(const std::string& text, int type) override;
   bool PumpMessages() override;
   void DebugOutput(const std::string& text) override;
