@@ -1,15 +1,20 @@
 #include "engine/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "engine/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -52,47 +57,270 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& data, std::string* error) {
-  const std::string temp = path + ".tmp" +
-                           std::to_string(
-#ifdef _WIN32
-                               0
-#else
-                               static_cast<long>(getpid())
-#endif
-                           );
-  auto fail = [&](const std::string& why) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    if (error) *error = why;
-    return false;
-  };
+namespace {
+
+constexpr std::size_t kDefaultNameLimit = 255;
+// "Missing Folder", "No Write Permission", "Name Too Long", "Not a Regular File", "Write Error".
+constexpr unsigned kStrWriteCheckBase = 20560;
+constexpr const char* kTempMarker = ".tmp";
+constexpr std::size_t kTempRandomLength = 6;
+constexpr int kMaxLinkDepth = 40;
+
+std::string SystemText(int error) { return std::strerror(error); }
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::size_t NameLimit(const std::string& folder) {
 #ifndef _WIN32
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return fail("cannot create " + temp);
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (limit > 0) return static_cast<std::size_t>(limit);
+#else
+  (void)folder;
+#endif
+  return kDefaultNameLimit;
+}
+
+// The first bytes of a name, never cutting a UTF-8 sequence in two.
+std::string CutName(const std::string& name, std::size_t bytes) {
+  if (name.size() <= bytes) return name;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end);
+}
+
+std::string RandomSuffix() {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 generator{
+      std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::string suffix;
+  for (std::size_t i = 0; i < kTempRandomLength; ++i) suffix += kLetters[pick(generator)];
+  return suffix;
+}
+
+// Creates a new file with a unique name beside target (O_EXCL: never an existing file or link).
+int CreateUniqueTemp(const std::string& target, std::string& tempPath, int& error) {
+  const std::string folder = FolderOf(target);
+  const std::size_t limit = NameLimit(folder);
+  const std::size_t extra = std::char_traits<char>::length(kTempMarker) + kTempRandomLength;
+  const std::string stem = CutName(NameOf(target), limit > extra ? limit - extra : 0);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = folder + "/" + stem + kTempMarker + RandomSuffix();
+    const int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    error = errno;
+    if (error != EEXIST) break;
+  }
+  tempPath.clear();
+  return -1;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      return fail("cannot write " + temp);
-    }
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot write " + temp);
-#else
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot create " + temp);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) return fail("cannot write " + temp);
-  }
-#endif
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) return fail("cannot replace " + path + ": " + ec.message());
   return true;
+}
+
+// Flushes the folder entry of a renamed file, so a crash right after keeps the new name.
+void SyncFolder(const std::string& folder) {
+#ifndef _WIN32
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#else
+  (void)folder;
+#endif
+}
+
+}  // namespace
+
+std::string ResolveLinks(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(current, ec)) return current;
+    const fs::path link = fs::read_symlink(current, ec);
+    if (ec) return current;
+    current = link.is_absolute() ? link.string() : (fs::path(FolderOf(current)) / link).string();
+  }
+  return current;
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+CFileReplacement::~CFileReplacement() { Abandon(); }
+
+bool CFileReplacement::Fail(const std::string& why, int error) {
+  m_error = m_target + ": " + why;
+  if (error != 0) m_error += " (" + SystemText(error) + ")";
+  Abandon();
+  return false;
+}
+
+bool CFileReplacement::Begin(const std::string& path, bool keepContent) {
+  Abandon();
+  m_error.clear();
+  m_path = path;
+  m_target = ResolveLinks(path);
+  m_bOverwriteInPlace = false;
+
+  struct stat old {};
+  const bool exists = ::stat(m_target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return Fail(WriteCheckText(WriteCheck::kNotRegularFile), 0);
+  if (NameOf(m_target).size() > NameLimit(FolderOf(m_target))) return Fail(WriteCheckText(WriteCheck::kNameTooLong), 0);
+
+  int error = 0;
+  m_fd = CreateUniqueTemp(m_target, m_temp, error);
+  if (m_fd < 0) {
+    const WriteCheck why = error == ENOENT || error == ENOTDIR                   ? WriteCheck::kMissingFolder
+                           : error == EACCES || error == EPERM || error == EROFS ? WriteCheck::kNoPermission
+                                                                                 : WriteCheck::kOtherError;
+    return Fail(WriteCheckText(why), error);
+  }
+  if (exists) {
+#ifndef _WIN32
+    // The replacement keeps who may read the file; the owner can only be kept by a privileged run.
+    ::fchmod(m_fd, old.st_mode & 07777);
+    // An ordinary user cannot give the file away and keeps it as its own.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) [[maybe_unused]]
+      const int ignored = ::fchown(m_fd, old.st_uid, old.st_gid);
+#endif
+    m_bOverwriteInPlace = old.st_nlink > 1;
+    if (keepContent) {
+      std::string content;
+      if (!ReadWholeFile(m_target, content)) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
+      if (!Write(content)) return false;
+    }
+  }
+  return true;
+}
+
+bool CFileReplacement::Write(const char* data, std::size_t size) {
+  if (m_fd < 0) return false;
+  if (!WriteAll(m_fd, data, size)) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
+  return true;
+}
+
+// Overwrites a hard-linked target from the finished temporary file. Should that fail half-way, the
+// temporary file with the whole new text stays and the message names it.
+bool CFileReplacement::CopyIntoTarget() {
+  const int out = ::open(m_target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  bool ok = out >= 0 && ::lseek(m_fd, 0, SEEK_SET) == 0;
+  int error = ok ? 0 : errno;
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      ok = false;
+    }
+    if (n <= 0) break;
+    if (!WriteAll(out, buffer, static_cast<std::size_t>(n))) {
+      error = errno;
+      ok = false;
+    }
+  }
+  if (ok && ::fsync(out) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (out >= 0) ::close(out);
+  ::close(m_fd);
+  m_fd = -1;
+  if (!ok) {
+    m_error = m_target + ": " + WriteCheckText(WriteCheck::kOtherError) + " (" + SystemText(error) + ") -> " + m_temp;
+    m_temp.clear();
+    return false;
+  }
+  ::unlink(m_temp.c_str());
+  m_temp.clear();
+  return true;
+}
+
+bool CFileReplacement::Commit() {
+  if (m_fd < 0) {
+    if (m_error.empty()) m_error = m_path + ": " + WriteCheckText(WriteCheck::kOtherError);
+    return false;
+  }
+  if (::fsync(m_fd) != 0) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
+  if (m_bOverwriteInPlace) return CopyIntoTarget();
+  if (::close(m_fd) != 0) {
+    m_fd = -1;
+    return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
+  }
+  m_fd = -1;
+  if (::rename(m_temp.c_str(), m_target.c_str()) != 0) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
+  m_temp.clear();
+  SyncFolder(FolderOf(m_target));
+  return true;
+}
+
+void CFileReplacement::Abandon() {
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+  if (!m_temp.empty()) {
+    ::unlink(m_temp.c_str());
+    m_temp.clear();
+  }
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+  CFileReplacement file;
+  const bool ok = file.Begin(path) && file.Write(data) && file.Commit();
+  if (!ok && error) *error = file.Error();
+  return ok;
+}
+
+WriteCheck CheckWritable(const std::string& path, std::string* detail) {
+  const std::string target = ResolveLinks(path);
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return WriteCheck::kNotRegularFile;
+  const std::string folder = FolderOf(target);
+  if (!IsDirectory(folder)) return WriteCheck::kMissingFolder;
+  if (NameOf(target).size() > NameLimit(folder)) return WriteCheck::kNameTooLong;
+  // An existing file must take writing itself, not only its folder.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    if (detail) *detail = SystemText(errno);
+    return WriteCheck::kNoPermission;
+  }
+  std::string temp;
+  int error = 0;
+  const int fd = CreateUniqueTemp(target, temp, error);
+  if (fd < 0) {
+    if (detail) *detail = SystemText(error);
+    if (error == ENAMETOOLONG) return WriteCheck::kNameTooLong;
+    if (error == ENOENT || error == ENOTDIR) return WriteCheck::kMissingFolder;
+    return error == EACCES || error == EPERM || error == EROFS ? WriteCheck::kNoPermission : WriteCheck::kOtherError;
+  }
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return WriteCheck::kOk;
+}
+
+std::string WriteCheckText(WriteCheck check) {
+  return check == WriteCheck::kOk ? std::string() : LoadText(kStrWriteCheckBase + static_cast<unsigned>(check));
 }
 
 bool FileExists(const std::string& path) {

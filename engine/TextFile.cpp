@@ -1,47 +1,51 @@
 #include "engine/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/FileSystem.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 CTextFile::~CTextFile() { Close(); }
+
+namespace {
+
+// Opens a regular file for reading. The open itself does not wait (a FIFO without a writer would
+// block it), and whatever turns out not to be a regular file is refused.
+std::FILE* OpenRegularForRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+
+}  // namespace
 
 bool CTextFile::Open(const std::string& path, unsigned flags, bool /*bReport*/) {
   Close();
-  m_writeFailed = false;
+  m_writeError.clear();
   const bool writing = (flags & (modeWrite | modeReadWrite)) != 0;
   if (!writing) {
-    if (FileSystem::IsDirectory(path)) return false;
-    m_pFile = std::fopen(path.c_str(), "rb");
-    if (!m_pFile) return false;
-    m_path = path;
-    return true;
+    m_pFile = OpenRegularForRead(path);
+    return m_pFile != nullptr;
   }
-  if (FileSystem::IsDirectory(path)) return false;
-  std::string temp = path + ".tmp";
-#ifndef _WIN32
-  temp += std::to_string(static_cast<long>(getpid()));
-#endif
   // Without modeCreate the file is opened for appending, as a text file opened for writing
   // without truncation would be.
-  if (!(flags & modeCreate)) {
-    std::error_code ec;
-    if (FileSystem::FileExists(path))
-      std::filesystem::copy_file(path, temp, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return false;
-    m_pFile = std::fopen(temp.c_str(), "ab");
-  } else {
-    m_pFile = std::fopen(temp.c_str(), "wb");
+  auto out = std::make_unique<FileSystem::CFileReplacement>();
+  if (!out->Begin(path, !(flags & modeCreate))) {
+    m_writeError = out->Error();
+    return false;
   }
-  if (!m_pFile) return false;
-  m_path = path;
-  m_tempPath = temp;
+  m_pOut = std::move(out);
   return true;
 }
 
@@ -60,7 +64,7 @@ void CTextFile::StripTrailing(std::string& text) {
 bool CTextFile::ReadLine() {
   m_line.clear();
   m_nLength = 0;
-  if (!m_pFile || !m_tempPath.empty()) return false;
+  if (!m_pFile) return false;
   bool gotAny = false;
   int c = 0;
   while (static_cast<int>(m_line.size()) < kMaxReadLength && (c = std::fgetc(m_pFile)) != EOF) {
@@ -75,46 +79,32 @@ bool CTextFile::ReadLine() {
 }
 
 bool CTextFile::WriteLine(const std::string& text) {
-  if (!m_pFile || m_tempPath.empty()) return false;
+  if (!m_pOut || !m_pOut->IsOpen()) return false;
   std::string line = text.substr(0, kMaxWriteLength);
   m_line = line;
   m_nLength = static_cast<int>(line.size());
   line += "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), m_pFile) != line.size()) m_writeFailed = true;
-  return !m_writeFailed;
+  if (m_pOut->Write(line)) return true;
+  m_writeError = m_pOut->Error();
+  return false;
 }
 
 bool CTextFile::Close() {
-  if (!m_pFile) return true;
-  bool ok = true;
-  if (!m_tempPath.empty()) {
-    ok = std::fflush(m_pFile) == 0 && !m_writeFailed;
-#ifndef _WIN32
-    if (ok) ok = ::fsync(fileno(m_pFile)) == 0;
-#endif
-    ok = (std::fclose(m_pFile) == 0) && ok;
-    m_pFile = nullptr;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(m_tempPath, m_path, ec);
-    if (!ok || ec) {
-      std::filesystem::remove(m_tempPath, ec);
-      ok = false;
-    }
-    m_tempPath.clear();
-  } else {
+  if (m_pFile) {
     std::fclose(m_pFile);
     m_pFile = nullptr;
   }
+  if (!m_pOut) return true;
+  const bool ok = m_pOut->Commit();
+  if (!ok) m_writeError = m_pOut->Error();
+  m_pOut.reset();
   return ok;
 }
 
 void CTextFile::Abandon() {
-  if (!m_pFile) return;
-  std::fclose(m_pFile);
-  m_pFile = nullptr;
-  if (!m_tempPath.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(m_tempPath, ec);
-    m_tempPath.clear();
+  if (m_pFile) {
+    std::fclose(m_pFile);
+    m_pFile = nullptr;
   }
+  m_pOut.reset();
 }

@@ -3,10 +3,14 @@
 // output. Lines are read up to 2047 bytes at a time and written cut at 2046 bytes. Files are
 // written with CRLF line ends (peers read them that way) and read with LF or CRLF.
 // A file opened for writing goes to a temporary name beside the target and replaces the target
-// only when it is closed, so a run that fails half-way never leaves a truncated file behind.
+// only when it is closed (FileSystem::CFileReplacement), so a run that fails half-way never leaves
+// a truncated file behind. Only regular files are read: a FIFO or a device would never end.
 
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "engine/FileSystem.h"
 
 class CTextFile {
  public:
@@ -41,17 +45,18 @@ class CTextFile {
   const std::string& GetLine() const { return m_line; }
   const char* GetBuffer() const { return m_line.c_str(); }
   int GetLineLength() const { return m_nLength; }
-  bool IsOpen() const { return m_pFile != nullptr; }
+  bool IsOpen() const { return m_pFile != nullptr || m_pOut != nullptr; }
+  // Why the last open for writing, write or close failed (names the file), empty otherwise.
+  const std::string& GetWriteError() const { return m_writeError; }
 
   // Removes trailing bytes that are not graphic ASCII characters. Bytes above 127 (UTF-8 letters)
   // always stay.
   static void StripTrailing(std::string& text);
 
  private:
-  std::FILE* m_pFile = nullptr;
-  std::string m_path;
-  std::string m_tempPath;  // set while writing
-  bool m_writeFailed = false;
+  std::FILE* m_pFile = nullptr;                          // while reading
+  std::unique_ptr<FileSystem::CFileReplacement> m_pOut;  // while writing
+  std::string m_writeError;
   std::string m_line;
   int m_nLength = 0;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -85,4 +86,14 @@ TEST(TextFile, OpenFailsQuietly) {
   EXPECT_FALSE(file.OpenForWrite(dir + "/no/such/folder/x.txt"));
   EXPECT_TRUE(TestHost().messages.empty());
   EXPECT_FALSE(file.ReadLine());
+}
+
+TEST(TextFile, ReadsOnlyRegularFilesAndNeverWaitsForOne) {
+  const std::string dir = MakeTempDir("special");
+  ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  CTextFile file;
+  // A FIFO without a writer would block the open; /dev/zero would never end.
+  for (const std::string& path : {dir + "/fifo", std::string("/dev/zero"), dir}) {
+    EXPECT_FALSE(file.Open(path, CTextFile::modeRead | CTextFile::typeText)) << path;
+  }
 }

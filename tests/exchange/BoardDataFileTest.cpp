@@ -330,16 +330,16 @@ TEST_F(BoardDataFile, AFailedWriteLeavesTheOldFile) {
   file.m_records = Sample();
   ASSERT_TRUE(file.Write());
   const std::string before = Get(path);
-  // The temporary file cannot be made: a directory has taken its name.
-  const std::string temp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  std::filesystem::create_directory(temp);
   file.m_records.pop_back();
   TestHost().messages.clear();
-  EXPECT_FALSE(file.Write());
+  {
+    // A full disk, as far as this process can tell: no file may grow past a few bytes.
+    CFileSizeLimit full(16);
+    EXPECT_FALSE(file.Write());
+  }
   EXPECT_EQ(Get(path), before);
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find(path), std::string::npos);
-  std::filesystem::remove(temp);
   EXPECT_TRUE(file.Write());
 }
 

@@ -35,3 +35,17 @@ class CTestHost : public IEngineHost {
 CTestHost& TestHost();
 // A fresh, empty temporary directory for one test.
 std::string MakeTempDir(const std::string& tag);
+
+// While one lives, no file of this process may grow past `bytes` (writes past it fail with EFBIG
+// instead of raising SIGXFSZ): a full disk that even a run as root cannot write around.
+class CFileSizeLimit {
+ public:
+  explicit CFileSizeLimit(unsigned long bytes);
+  ~CFileSizeLimit();
+  CFileSizeLimit(const CFileSizeLimit&) = delete;
+  CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+ private:
+  unsigned long m_previousSoft;
+  void (*m_previousHandler)(int);
+};
