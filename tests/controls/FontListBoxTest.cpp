@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 
 #include "controls/FontListBox.h"
@@ -17,8 +17,10 @@ TEST(FontListBox, SetTextFontStoresANegativeHeightAndTheWeight) {
   QFont font = list.GetItemFont();
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_FALSE(font.bold());
-  // Board lines must stay in columns even where the face itself is missing.
-  EXPECT_TRUE(QFontInfo(font).fixedPitch());
+  // Board lines must stay in columns even where the face itself is missing. The advances are
+  // compared, not the face's pitch flag, which some monospaced faces leave unset.
+  const QFontMetrics metrics(font);
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
 
   list.SetTextFont(14, true, true, true, true, "Arial");
   EXPECT_EQ(list.GetFontWeight(), 700);
