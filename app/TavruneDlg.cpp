@@ -35,6 +35,7 @@
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
 #include "panels/BoardInfoPane.h"
+#include "panels/HintInfoPane.h"
 #include "panels/SolveLogPane.h"
 
 namespace {
@@ -248,6 +249,12 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
       m_pBoardInfoPane->m_pMainWnd = this;
       m_pBoardInfoPane->Localize();
       m_panes[i] = m_pBoardInfoPane;
+      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      continue;
+    }
+    if (i == kTabHint) {
+      m_pHintPane = new CHintInfoPane(this);
+      m_panes[i] = m_pHintPane;
       m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
       continue;
     }
@@ -508,6 +515,7 @@ void CTavruneDlg::ReloadControlTexts() {
   }
   for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ToQt(LoadText(kTabTextIds[i])));
   if (m_pBoardInfoPane) m_pBoardInfoPane->Localize();
+  if (m_pHintPane) m_pHintPane->LocalizeControls();
   if (m_pSolveLogPane) m_pSolveLogPane->Localize();
   RefreshPanes();
   update();
@@ -613,6 +621,8 @@ void CTavruneDlg::ShowElapsed(int milliseconds, unsigned textId) {
 }
 
 void CTavruneDlg::ShowHintStatus(int techniqueId) {
+  // The pane shows the step with the board, not only at the view's next paint.
+  UpdateTabPages();
   std::string text = kEllipsis;
   if (techniqueId >= 0) {
     for (const CTechnique& technique : m_pBoardSolver->m_activeHierarchy.m_techniques) {
@@ -840,6 +850,7 @@ void CTavruneDlg::UpdateTabPages() {
 
 void CTavruneDlg::RefreshPanes() {
   if (m_pBoardInfoPane) m_pBoardInfoPane->Update();
+  if (m_pHintPane) m_pHintPane->ShowHint();
   if (m_pSolveLogPane) m_pSolveLogPane->Update();
 }
 

@@ -13,6 +13,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusText.h"
 #include "app/TavruneView.h"
+#include "panels/HintInfoPane.h"
 
 class CBoard;
 class CBoardSolver;
@@ -25,6 +26,7 @@ class QSplitter;
 class QTabWidget;
 class CSolveLogPane;
 class CBoardInfoPane;
+class CHintInfoPane;
 class QToolButton;
 
 // The ten numbers of a stored window placement: flags, show command, minimised and maximised
@@ -44,7 +46,7 @@ struct WindowPlacement {
   static bool Parse(const std::string& text, WindowPlacement* out);
 };
 
-class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
+class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPaneOwner {
   Q_OBJECT
 
  public:
@@ -89,8 +91,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   // What closing the window saves: the splitter and the placement; the timer stops.
   void SaveLayoutOnClose();
 
-  // Brings the panes in line with the board and the solver; the board information and hint panes
-  // are placeholders until they exist as windows of their own.
+  // Brings the three panes in line with the board and the solver.
   virtual void RefreshPanes();
 
   // ---- The view's owner ----
@@ -102,12 +103,17 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   void SetStatusText(const std::string& text, int life) override { SetStatusText(text, life, false); }
   void NewBoard() override;
 
+  // ---- The hint pane's owner ----
+  const CBoard* GetHintBoard() const override { return m_pView ? m_pBoard.get() : nullptr; }
+  const CSolveStep* GetHintStep() const override { return m_pSolveStep.get(); }
+
   // ---- For tests and the panes ----
   CTavruneView* GetView() const { return m_pView; }
   CBoard* GetBoard() const { return m_pBoard.get(); }
   CBoardSolver* GetBoardSolver() const { return m_pBoardSolver.get(); }
   const CStatusText& GetStatus() const { return m_status; }
   CBoardInfoPane* GetBoardInfoPane() const { return m_pBoardInfoPane; }
+  CHintInfoPane* GetHintPane() const { return m_pHintPane; }
   // Puts the board's name and description into the second pane of the status bar at once.
   void ShowNameDescription();
   QAction* GetAction(unsigned id) const;
@@ -158,6 +164,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner {
   std::array<QLabel*, 3> m_paneLabels{};
   CSolveLogPane* m_pSolveLogPane = nullptr;
   CBoardInfoPane* m_pBoardInfoPane = nullptr;
+  CHintInfoPane* m_pHintPane = nullptr;
   QPushButton* m_pModeButton = nullptr;
   std::map<unsigned, QPushButton*> m_buttons;
   std::array<QPushButton*, 16> m_valueButtons{};
