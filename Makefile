@@ -3,9 +3,13 @@ BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES  := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
-             libbenchmark-dev
+             libbenchmark-dev clang-format
+# Faces that a desktop or ImageMagick brings along; the GUI tests run once more with them installed,
+# since fontconfig then hands out other faces for the names the program asks for.
+FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono
+BENCH_DIR  = $(BUILD_DIR)/bench
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test test-fonts sanitize bench bench-quick format-check clean
 
 all: build
 
@@ -26,6 +30,11 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The GUI tests with the font packages above installed (CI runs it).
+test-fonts: build
+	@sh tools/install-deps.sh $(FONT_PACKAGES)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L gui
+
 # The engine's tests once more under AddressSanitizer and UBSan (no GUI: the engine is what they guard).
 sanitize: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON \
@@ -33,9 +42,16 @@ sanitize: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target engine_tests settings_writer
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# Every benchmark binary that CMake put in $(BENCH_DIR); bench-quick runs each for a moment only.
 bench: build
 	@sh tools/install-deps.sh qqwing
-	@for b in $(BUILD_DIR)/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@sh tools/run-benchmarks.sh $(BENCH_DIR)
+
+bench-quick: build
+	@TAVRUNE_BENCH_QUICK=1 sh tools/run-benchmarks.sh $(BENCH_DIR) --benchmark_min_time=0.01
+
+format-check:
+	@sh tools/check-format.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/FontFaces.h"
 #include "controls/GradientFill.h"
 
 namespace {
@@ -39,11 +40,9 @@ void DrawOutline(QPainter& dc, const QRect& r, const QColor& colour) {
 }
 
 // A font of the given cell height and average character width, in device pixels. The program's
-// face is Courier New; DejaVu Sans Mono stands in where it is not installed.
+// face is Courier New, with a fixed-pitch face of Linux where it is not installed.
 QFont MakeFont(QPainter& dc, int height, int width, int weight) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
-  font.setStyleHint(QFont::TypeWriter);
+  QFont font = MakeFaceFont(QStringLiteral("Courier New"));
   font.setWeight(QFont::Weight(weight));
   height = std::max(1, height);
   font.setPixelSize(height);

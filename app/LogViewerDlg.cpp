@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "engine/Host.h"
@@ -94,10 +95,8 @@ bool CLogViewerDlg::OnInitDialog() {
   m_pExit->SetIconId(kIconOk);
   SetResizable(true, true);
   SetTexts();
-  m_font = QFont(QStringLiteral("Courier New"), kFontPointSize);
-  m_font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
-  m_font.setStyleHint(QFont::TypeWriter);
-  m_font.setFixedPitch(true);
+  m_font = MakeFaceFont(QStringLiteral("Courier New"));
+  m_font.setPointSize(kFontPointSize);
   m_pLog->setFont(m_font);
   m_nTimerId = startTimer(kLoadDelayMs);
   if (m_nTimerId == 0) LoadFile();

@@ -10,14 +10,12 @@
 #include "app/DateTime.h"
 #include "app/Product.h"
 #include "controls/ColourRef.h"
+#include "controls/FontFaces.h"
 #include "engine/Language.h"
 
 namespace {
 
 constexpr std::array<const char*, 4> kFontFaces = {"Arial", "Times New Roman", "Courier New", "Bookman Old style"};
-// Faces that exist on Linux, tried after the one asked for.
-constexpr std::array<const char*, 4> kFallbackFaces = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono",
-                                                       "DejaVu Serif"};
 constexpr int kLastLevel = 6;
 constexpr unsigned kStrDifficultyLevel = 20196;
 constexpr unsigned kStrWordokuAssignment = 20028;
@@ -33,8 +31,7 @@ int ClampFont(int nFont) { return nFont < 0 ? 0 : (nFont > 3 ? 3 : nFont); }
 
 QFont MakeFont(int nFont, int height, bool bold, bool italic) {
   const int index = ClampFont(nFont);
-  QFont font;
-  font.setFamilies({QString::fromLatin1(kFontFaces[index]), QString::fromLatin1(kFallbackFaces[index])});
+  QFont font = MakeFaceFont(QString::fromLatin1(kFontFaces[index]));
   font.setPixelSize(height > 0 ? height : 1);
   font.setWeight(QFont::Weight(bold ? 700 : 400));
   font.setItalic(italic);

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <random>
 
+#include "bench/BenchMode.h"
 #include "tests/engine/SolverFixture.h"
 
 namespace {
@@ -155,7 +156,7 @@ BENCHMARK(BM_Top95_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Top95_Mode2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Easy_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Easy_Mode2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Easy_Mode3_StepByStep)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_Easy_Mode3_StepByStep)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 BENCHMARK(BM_Top95_Mode3_StepByStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Hard16_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Generated16_Mode3)->Unit(benchmark::kMillisecond);

@@ -26,9 +26,9 @@ std::vector<std::string> Boards(const std::vector<std::string>& paths) {
   return boards;
 }
 
-const std::vector<std::string> kTop95 = {std::string(TAVRUNE_SHARED_DATA_DIR) + "/top95.txt"};
+const std::vector<std::string> kTop95 = {std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt"};
 const std::vector<std::string> kSixteen = {std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-unique-boards.txt",
-                                           std::string(TAVRUNE_SHARED_DATA_DIR) + "/16x16-boards.txt"};
+                                           std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt"};
 
 // A board set up once with its solution in the reference grid, as the board check leaves it.
 struct Entry {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchMode.h"
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
@@ -103,7 +104,7 @@ BENCHMARK(BM_GenerateForLevel)
     ->ArgsProduct({{9}, {0, 1, 2, 3, 4, 5, 6}, {kStylePlain, kStyleSymmetric}})
     ->ArgsProduct({{16}, {1, 6}, {kStylePlain, kStyleSymmetric}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MinTime(BenchMinTime(1.0));
 
 // The solver reads and writes its settings: keep them away from the user's own files.
 int main(int argc, char** argv) {

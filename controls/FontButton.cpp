@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "controls/FontFaces.h"
+
 CFontButton::CFontButton(QWidget* parent) : QPushButton(parent) { SetTextFont(36, 12, 400, 0, "Courier New"); }
 
 CFontButton::~CFontButton() = default;
@@ -28,12 +30,7 @@ void CFontButton::SetTextColour(COLORREF colour) {
 }
 
 QFont CFontButton::MakeFont() const {
-  QFont result(m_logFont.faceName);
-  if (m_logFont.faceName.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0) {
-    result.setStyleHint(QFont::TypeWriter);
-  } else {
-    result.setStyleHint(QFont::SansSerif);
-  }
+  QFont result = MakeFaceFont(m_logFont.faceName);
   if (m_logFont.height != 0) result.setPixelSize(std::abs(m_logFont.height));
   result.setWeight(m_logFont.weight >= 700 ? QFont::Bold : QFont::Normal);
   result.setItalic(m_logFont.italic);

@@ -3,22 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <array>
 #include <cstdlib>
 
+#include "controls/FontFaces.h"
+
 namespace {
-
-struct FaceHint {
-  const char* face;
-  QFont::StyleHint hint;
-};
-
-// The faces the dialogs ask for, and what to fall back on where they are not installed.
-constexpr std::array<FaceHint, 3> kFaceHints{{
-    {"Courier New", QFont::TypeWriter},
-    {"Arial", QFont::SansSerif},
-    {"Times New Roman", QFont::Serif},
-}};
 
 // Hands the drawing of every row back to the list box.
 class CFontListDelegate : public QStyledItemDelegate {
@@ -64,10 +53,10 @@ QFont CFontListBox::GetItemFont() const {
   if (m_strFaceName.isEmpty() && m_nHeight == 0) return font();
   QFont itemFont = font();
   if (!m_strFaceName.isEmpty()) {
-    itemFont.setFamilies({m_strFaceName});
-    for (const FaceHint& face : kFaceHints) {
-      if (m_strFaceName.compare(QLatin1String(face.face), Qt::CaseInsensitive) == 0) itemFont.setStyleHint(face.hint);
-    }
+    const QFont face = MakeFaceFont(m_strFaceName);
+    itemFont.setFamilies(face.families());
+    itemFont.setStyleHint(face.styleHint());
+    itemFont.setFixedPitch(face.fixedPitch());
   }
   // A negative height is the height of the characters themselves.
   if (m_nHeight != 0) itemFont.setPixelSize(std::abs(m_nHeight));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <new>
 
+#include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -82,8 +83,8 @@ CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(
   QWidget* body = GetBody();
   m_pHeadline = Make<QLabel>(body, kIdHeadline);
   m_pHeadline->setWordWrap(true);
-  QFont font(QString::fromLatin1(kHeadlineFace), kHeadlinePointSize);
-  font.setFamilies({QString::fromLatin1(kHeadlineFace), QStringLiteral("DejaVu Sans")});
+  QFont font = MakeFaceFont(QString::fromLatin1(kHeadlineFace));
+  font.setPointSize(kHeadlinePointSize);
   m_pHeadline->setFont(font);
   m_pHeadline->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(kHeadlineColour)));
 
