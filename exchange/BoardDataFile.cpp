@@ -104,12 +104,6 @@ CBoardRecord CBoardRecord::FromBoard(const CBoard& board) {
   CBoardRecord r;
   r.strName = board.m_strName;
   r.TakeContents(board);
-  r.bWordoku = board.m_bWordoku;
-  r.nAssignmentType = board.m_nWordokuAssignmentType;
-  r.nLocAssignmentType = board.m_nWordokuLocAssignmentType;
-  r.nLocationNbr = board.m_nWordokuLocationNbr;
-  r.strWord = board.m_strWordokuWord;
-  r.strLetters = board.m_strWordokuLetters;
   return r;
 }
 
@@ -119,6 +113,12 @@ void CBoardRecord::TakeContents(const CBoard& board) {
   nSize = board.m_nSize == 16 ? 16 : 9;
   for (int x = 0; x < nSize; ++x)
     for (int y = 0; y < nSize; ++y) cells[x][y] = Cell{board.m_grid[x][y].value, board.m_grid[x][y].state};
+  bWordoku = board.m_bWordoku;
+  nAssignmentType = board.m_nWordokuAssignmentType;
+  nLocAssignmentType = board.m_nWordokuLocAssignmentType;
+  nLocationNbr = board.m_nWordokuLocationNbr;
+  strWord = board.m_strWordokuWord;
+  strLetters = board.m_strWordokuLetters;
 }
 
 void CBoardRecord::ToBoard(CBoard& board) const {
@@ -150,6 +150,28 @@ COlderRecordDefaults COlderRecordDefaults::ProcessWide() {
 CBoardDataFile::CBoardDataFile(std::string path) : m_path(std::move(path)) {}
 
 std::string CBoardDataFile::DefaultPath() { return FileSystem::ProgramFile(kFileName); }
+
+std::string CBoardDataFile::PathIn(const std::string& drive, const std::string& dir) {
+  std::string path = drive + dir;
+  if (path.empty()) return DefaultPath();
+  if (path.back() != '/' && path.back() != '\\') path += '/';
+  return path + kFileName;
+}
+
+bool CBoardDataFile::CouldNotRead() const {
+  return m_lastRead != kNotRead && m_lastRead != kRead && m_lastRead != kNoFile;
+}
+
+bool CBoardDataFile::Overwrite(int index, const CBoardRecord& contents) {
+  if (index < 0 || index >= static_cast<int>(m_records.size())) return false;
+  CBoardRecord& record = m_records[static_cast<std::size_t>(index)];
+  const CBoardRecord before = record;
+  record = contents;
+  record.strName = before.strName;
+  if (Write()) return true;
+  record = before;
+  return false;
+}
 
 CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, const COlderRecordDefaults& defaults,
                                                   std::vector<CBoardRecord>& records, std::string& problem) {

@@ -34,8 +34,8 @@ struct CBoardRecord {
 
   // Everything the file keeps of the board, from its working grid.
   static CBoardRecord FromBoard(const CBoard& board);
-  // Overwriting a record: it takes the board's description, level, size and cells; its name and
-  // its Wordoku fields stay.
+  // Overwriting a record: it takes the whole board (description, level, size, cells and the
+  // Wordoku fields); only its name stays, so a record found by name keeps the spelling it had.
   void TakeContents(const CBoard& board);
   // Fills a new board with the record (its working grid, name, level and Wordoku fields) and
   // counts its cells; every other field keeps the new board's value.
@@ -79,6 +79,9 @@ class CBoardDataFile {
   explicit CBoardDataFile(std::string path = DefaultPath());
   // The file in the program directory.
   static std::string DefaultPath();
+  // The file in a folder given as drive and directory, the way the main window hands them out; a
+  // separator is put between directory and file name when the directory does not end with one.
+  static std::string PathIn(const std::string& drive, const std::string& dir);
 
   // Decodes a whole file. On failure the records are empty and problem says why, in a sentence.
   static ReadResult Decode(const std::string& bytes, const COlderRecordDefaults& defaults,
@@ -92,12 +95,19 @@ class CBoardDataFile {
   // is reported in a message box.
   bool Read(const COlderRecordDefaults& defaults);
   ReadResult LastRead() const { return m_lastRead; }
+  // True when the last Read found a file that it could not take in: the list then does not show
+  // the stored boards, and the dialogs must not write it back.
+  bool CouldNotRead() const;
 
   // Writes m_records, then the appended board (which then joins m_records), through a temporary
   // file and a rename. False when nothing was written: a text cannot be stored, the file on disk
   // cannot be read and the user keeps it, the file changed since it was read, or the write failed;
   // each is reported in a message box and leaves the file as it was.
   bool Write(const CBoardRecord* appended = nullptr, WhenEmpty whenEmpty = kWriteEmptyFile);
+
+  // Record index takes everything of contents but its name, and the file is written; when the
+  // write fails the record is put back as it was, so the list still matches the file on disk.
+  bool Overwrite(int index, const CBoardRecord& contents);
 
   // The first record of that name, byte for byte; -1 when none.
   int Find(const std::string& name) const;

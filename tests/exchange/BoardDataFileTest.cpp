@@ -405,7 +405,8 @@ TEST_F(BoardDataFile, BoardsBecomeRecordsAndBack) {
   EXPECT_EQ(loaded.m_nClues, board.m_nClues);
   EXPECT_EQ(loaded.m_nEmpty, board.m_nEmpty);
 
-  // Overwriting a record keeps its name and Wordoku fields, and takes the board's size.
+  // Overwriting a record keeps its name and takes the rest of the board, its size and its
+  // Wordoku fields included, so that a Wordoku saved over a Sudoku reloads as a Wordoku.
   CBoardRecord stored = MakeRecord("Stored", 9);
   stored.strWord = "WORDPLAYS";
   CBoard big;
@@ -413,9 +414,14 @@ TEST_F(BoardDataFile, BoardsBecomeRecordsAndBack) {
   big.m_nBoxSize = 4;
   big.m_grid[15][15] = CBoardCell{16, 1, 0, 0};
   big.m_strDescription = "bigger";
+  big.m_bWordoku = 1;
+  big.m_nWordokuAssignmentType = 2;
+  big.m_strWordokuWord = "ABCDEFGHIJKLMNOP";
   stored.TakeContents(big);
   EXPECT_EQ(stored.strName, "Stored");
-  EXPECT_EQ(stored.strWord, "WORDPLAYS");
+  EXPECT_EQ(stored.bWordoku, 1);
+  EXPECT_EQ(stored.nAssignmentType, 2);
+  EXPECT_EQ(stored.strWord, "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(stored.strDescription, "bigger");
   EXPECT_EQ(stored.nSize, 16);
   EXPECT_EQ(stored.cells[15][15].value, 16);
