@@ -34,6 +34,7 @@
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
+#include "exchange/BoardFileHooks.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
 #include "panels/SolveLogPane.h"
@@ -76,11 +77,10 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
     {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
 
 // Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
-constexpr std::array<unsigned, 19> kPendingCommands = {
-    kIdFileOpen,    kIdFileSave,        kIdFileSaveAs,        kIdFileDelete,    kIdImportClipboard,
-    kIdImportFile,  kIdExportClipboard, kIdExportFile,        kIdPageSetup,     kIdPrintPreview,
-    kIdPrintBoard,  kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,  kIdAdvancedOptions,
-    kIdCheckUpdate, kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
+constexpr std::array<unsigned, 15> kPendingCommands = {
+    kIdImportClipboard, kIdImportFile,  kIdExportClipboard, kIdExportFile,        kIdPageSetup,
+    kIdPrintPreview,    kIdPrintBoard,  kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,
+    kIdAdvancedOptions, kIdCheckUpdate, kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
 
 int ReadSigned(const char* name, int fallback) {
   return static_cast<int>(static_cast<std::int32_t>(Settings::GetDword(name, static_cast<DWORD>(fallback))));
@@ -188,6 +188,7 @@ void CTavruneDlg::InitializeLayout() {
   // The view paints through the painter that also draws hints and the print header and footer.
   m_pView->SetPainter(std::make_unique<CHintPainter>(*m_pBoard));
   m_pView->InitView(this);
+  InstallBoardFileHooks(m_pView->GetDialogHooks(), this);
   UpdateTitleAndMode();
 
   const std::string stored = Settings::GetString(kSettingWindowPlacement, "");
@@ -613,6 +614,10 @@ void CTavruneDlg::NewBoard() {
   SetStatusText2(LoadText(20242), " ...", CStatusText::kDefaultLife, true);
 }
 
+void CTavruneDlg::ShowBoardFileResult(int result, unsigned doneText, unsigned notDoneText, bool refresh) {
+  SetStatusText2(LoadText(result > 0 ? doneText : notDoneText), NameDescription(), CStatusText::kDefaultLife, refresh);
+}
+
 void CTavruneDlg::ShowElapsed(int milliseconds, unsigned textId) {
   char buffer[200];
   std::snprintf(buffer, sizeof buffer, "%s: %d sec. %d msec. ", LoadText(textId).c_str(), milliseconds / 1000,
@@ -641,6 +646,17 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
   switch (id) {
     case kIdFileNew:
       NewBoard();
+      return true;
+    case kIdFileOpen:
+      ShowBoardFileResult(view.OpenBoard(m_strDrive, m_strDirectory), 20238, 20239, true);
+      return true;
+    case kIdFileSave:
+    case kIdFileSaveAs:
+      ShowBoardFileResult(view.SaveBoard(m_strDrive, m_strDirectory, id == kIdFileSaveAs), 20243, 20244, false);
+      return true;
+    case kIdFileDelete:
+      // A cancelled dialog or a failed write (already explained in a message box) says nothing here.
+      if (view.DeleteBoard(m_strDrive, m_strDirectory) > 0) ShowBoardFileResult(1, 20321, 0, true);
       return true;
     case kIdEnterNewBoard:
       view.EnterNewBoard();

@@ -149,6 +149,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   bool RunOtherCommand(unsigned id);
   void ShowHintStatus(int techniqueId);
   void ShowElapsed(int milliseconds, unsigned textId);
+  // The status of File/Open, Save and Delete: doneText when the view reports success.
+  void ShowBoardFileResult(int result, unsigned doneText, unsigned notDoneText, bool refresh);
   std::string NameDescription() const;
   void RefreshStatusBar();
   void SetMenuStyle(int style);

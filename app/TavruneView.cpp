@@ -559,27 +559,34 @@ int CTavruneView::OpenBoard(const std::string& drive, const std::string& dir) {
   CBoard& board = *m_pBoard;
   std::string chosenName;
   bool cluesOnly = board.m_screen.bRetrieveOnlyClues != 0;
-  if (m_hooks.loadBoard && m_hooks.loadBoard(board, drive, dir, chosenName, cluesOnly)) {
+  const int oldSize = board.m_nSize;
+  // The status bar says a board was loaded only when one was.
+  const bool loaded = m_hooks.loadBoard && m_hooks.loadBoard(board, drive, dir, chosenName, cluesOnly);
+  if (loaded) {
     board.m_strName = chosenName;
     PrepareBoardFrom(&board, cluesOnly, kEntrySolving);
     board.m_nViewMode = board.m_bWordoku;
     board.AssignWordokuLetters();
     ResetHistory(true);
+    // A record of the other size is laid out for the window, as an imported board is.
+    LayoutIfResized(oldSize);
   }
   RepaintView();
-  return 1;
+  return loaded ? 1 : 0;
 }
 
+// Save and Delete report 1 only when the file was written, so that a cancelled or failed write
+// is never announced as done.
 int CTavruneView::SaveBoard(const std::string& drive, const std::string& dir, bool saveAs) {
-  if (HasBoard() && m_hooks.saveBoard) m_hooks.saveBoard(*m_pBoard, drive, dir, saveAs);
+  const bool saved = HasBoard() && m_hooks.saveBoard && m_hooks.saveBoard(*m_pBoard, drive, dir, saveAs);
   RepaintView();
-  return 1;
+  return saved ? 1 : 0;
 }
 
 int CTavruneView::DeleteBoard(const std::string& drive, const std::string& dir) {
-  if (HasBoard() && m_hooks.deleteBoard) m_hooks.deleteBoard(*m_pBoard, drive, dir);
+  const bool deleted = HasBoard() && m_hooks.deleteBoard && m_hooks.deleteBoard(*m_pBoard, drive, dir);
   RepaintView();
-  return 1;
+  return deleted ? 1 : 0;
 }
 
 int CTavruneView::ImportBoards(const std::string& drive, const std::string& dir, int source) {

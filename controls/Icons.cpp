@@ -97,17 +97,42 @@ void DrawChecked(QPainter& p) {
   p.drawPolyline(QPolygonF({QPointF(9.5, 16.5), QPointF(14, 21), QPointF(22.5, 11)}));
 }
 
+void DrawSaveBoard(QPainter& p) {
+  // A diskette: a dark body, a light label and the metal shutter.
+  p.setPen(QPen(kBlue.darker(150), 1.5));
+  p.setBrush(kBlue);
+  p.drawPolygon(QPolygonF({QPointF(4, 4), QPointF(24, 4), QPointF(28, 8), QPointF(28, 28), QPointF(4, 28)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(8, 16, 16, 10));
+  p.setBrush(QColor(0xC8, 0xC8, 0xD0));
+  p.drawRect(QRectF(10, 4.8, 11, 7));
+  p.setBrush(kOutline);
+  p.drawRect(QRectF(17, 6, 2.5, 4.5));
+}
+
+void DrawViewAttributes(QPainter& p) {
+  // An information badge: the lower-case i.
+  DrawBadge(p, kBlue);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(14, 7.5, 4, 4));
+  p.drawRoundedRect(QRectF(14, 14, 4, 11), 1.5, 1.5);
+}
+
 struct IconPainter {
   int id;
   void (*draw)(QPainter&);
 };
 
-constexpr std::array<IconPainter, 7> kPainters = {{
+constexpr std::array<IconPainter, 9> kPainters = {{
     {kIconProduct, DrawProduct},
     {kIconChecked, DrawChecked},
     {kIconUnchecked, DrawBox},
     {kIconCancel, DrawCancel},
     {kIconOk, DrawOk},
+    {kIconSaveBoard, DrawSaveBoard},
+    {kIconViewAttributes, DrawViewAttributes},
     {kIconCurrentItem, DrawCurrentItem},
     {kIconStop, DrawStop},
 }};

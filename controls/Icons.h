@@ -11,6 +11,8 @@ enum IconId : int {
   kIconUnchecked = 161,
   kIconCancel = 300,
   kIconOk = 301,
+  kIconSaveBoard = 373,
+  kIconViewAttributes = 395,
   kIconCurrentItem = 439,
   kIconStop = 443,
 };

@@ -1,0 +1,108 @@
+#include "exchange/BoardAttributesDlg.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Board.h"
+#include "engine/Language.h"
+#include "exchange/BoardRecords.h"
+
+namespace {
+
+enum AttributesText : unsigned {
+  kStrExit = 20035,
+  kStrTitle = 20229,
+  kStrBoard = 20432,
+  kStrAttributes = 20481,
+};
+
+constexpr int kStartDelayMs = 100;
+constexpr int kInitialColumnWidth = 50;
+
+QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+
+}  // namespace
+
+CBoardAttributesDlg::CBoardAttributesDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
+  QWidget* body = GetBody();
+  m_pGroup = new QGroupBox(body);
+  m_pList = new QTreeWidget(m_pGroup);
+  m_pList->setRootIsDecorated(false);
+  m_pList->setUniformRowHeights(true);
+  m_pList->setAllColumnsShowFocus(true);
+  m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pList->setColumnCount(2);
+  m_pList->setColumnWidth(0, kInitialColumnWidth);
+  m_pList->setColumnWidth(1, kInitialColumnWidth);
+  // The rows of a 16 x 16 board are long: room for them without a scroll bar where it fits.
+  m_pList->setMinimumSize(420, 420);
+  auto* groupLayout = new QVBoxLayout(m_pGroup);
+  groupLayout->addWidget(m_pList);
+
+  m_pExit = new CShadeButton(body);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(m_pExit);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(m_pGroup, 1);
+  layout->addLayout(buttons);
+  connect(m_pExit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool CBoardAttributesDlg::OnInitDialog() {
+  CBannerDialog::OnInitDialog();
+  m_pExit->SetStandardShade();
+  m_pExit->SetIconId(kIconOk);
+  LocalizeControls();
+  // The list is filled once the dialog is on screen.
+  QTimer::singleShot(kStartDelayMs, this, [this] { FillAttributeList(); });
+  return true;
+}
+
+void CBoardAttributesDlg::showEvent(QShowEvent* event) {
+  CBannerDialog::showEvent(event);
+  if (m_bMoved) return;
+  m_bMoved = true;
+  move(pos() + QPoint(kOffset, kOffset));
+}
+
+void CBoardAttributesDlg::LocalizeControls() {
+  const QString title = Text(kStrTitle);
+  SetBannerTitle(title);
+  setWindowTitle(title);
+  m_pGroup->setTitle(Text(kStrAttributes, kModePadded));
+  m_pList->setHeaderLabels({Text(kStrAttributes), Text(kStrBoard)});
+  m_pExit->setText(Text(kStrExit));
+}
+
+void CBoardAttributesDlg::AddTextRow(int row, const QString& label, const QString& value) {
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, label);
+  item->setText(1, value);
+  m_pList->insertTopLevelItem(row, item);
+}
+
+bool CBoardAttributesDlg::FillAttributeList() {
+  m_pList->clear();
+  if (m_pBoard != nullptr) {
+    int row = 0;
+    for (const auto& [label, value] : BoardRecords::AttributeRows(*m_pBoard))
+      AddTextRow(row++, QString::fromStdString(label), QString::fromStdString(value));
+  }
+  // The board rows are read in a fixed-pitch face, so that the columns of the grid line up.
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::TypeWriter);
+  for (int i = 0; i < m_pList->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = m_pList->topLevelItem(i);
+    if (item->text(0) == QStringLiteral("Board Data") || item->text(0) == QStringLiteral("  ")) item->setFont(1, mono);
+  }
+  m_pList->resizeColumnToContents(0);
+  m_pList->resizeColumnToContents(1);
+  m_bFilled = true;
+  return true;
+}

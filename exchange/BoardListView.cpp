@@ -1,0 +1,42 @@
+#include "exchange/BoardListView.h"
+
+#include "engine/Language.h"
+#include "exchange/BoardDataFile.h"
+#include "exchange/BoardRecords.h"
+
+namespace {
+
+enum BoardListColumn : int { kColumnNumber, kColumnName, kColumnDescription, kColumnLevel, kColumnCount };
+
+QString Qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CBoardListView::CBoardListView(QWidget* parent) : QTreeWidget(parent) {
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setColumnCount(kColumnCount);
+  connect(this, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { emit boardClicked(item->text(kColumnName)); });
+}
+
+void CBoardListView::SetHeadings() {
+  using namespace BoardRecords;
+  setHeaderLabels({QStringLiteral(" Id "), Qs(LoadText(kStrBoardName, kModePadded)),
+                   Qs(LoadText(kStrDescription, kModePadded)), Qs(LoadText(kStrDifficultyLevel, kModePadded))});
+}
+
+void CBoardListView::Fill(const std::vector<CBoardRecord>& records) {
+  clear();
+  for (const BoardRecords::ListRow& row : BoardRecords::ListRows(records)) {
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(kColumnNumber, Qs(row.number));
+    item->setText(kColumnName, Qs(row.name));
+    item->setText(kColumnDescription, Qs(row.description));
+    item->setText(kColumnLevel, Qs(row.level));
+  }
+  for (int c = 0; c < kColumnCount; ++c) resizeColumnToContents(c);
+}

@@ -1,0 +1,130 @@
+#include "exchange/DeleteBoardDlg.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+#include "exchange/BoardListView.h"
+
+namespace {
+
+enum DeleteBoardText : unsigned {
+  kStrBoardsList = 20053,
+  kStrTitle = 20056,
+  kStrDeleteBoard = 20057,
+  kStrCancel = 20431,
+  kStrNotReadNothingDeleted = 20900,
+};
+
+enum DeleteBoardIcon : int { kIconDeleteBoard = 443 };
+
+constexpr int kStartDelayMs = 100;
+
+QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+
+}  // namespace
+
+CDeleteBoardDlg::CDeleteBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
+  QWidget* body = GetBody();
+  m_pGroup = new QGroupBox(body);
+  m_pList = new CBoardListView(m_pGroup);
+  m_pList->setMinimumSize(520, 260);
+  auto* groupLayout = new QVBoxLayout(m_pGroup);
+  groupLayout->addWidget(m_pList);
+
+  m_pDelete = new CShadeButton(body);
+  m_pOk = new CShadeButton(body);
+  m_pCancel = new CShadeButton(body);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_pDelete);
+  bottom->addStretch(1);
+  bottom->addWidget(m_pCancel);
+  bottom->addWidget(m_pOk);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(m_pGroup, 1);
+  layout->addLayout(bottom);
+
+  connect(m_pList, &CBoardListView::boardClicked, this, &CDeleteBoardDlg::OnClickList);
+  connect(m_pDelete, &QPushButton::clicked, this, &CDeleteBoardDlg::OnDeleteBoard);
+  connect(m_pOk, &QPushButton::clicked, this, &CDeleteBoardDlg::OnOK);
+  connect(m_pCancel, &QPushButton::clicked, this, &CDeleteBoardDlg::OnCancel);
+}
+
+bool CDeleteBoardDlg::OnInitDialog() {
+  CBannerDialog::OnInitDialog();
+  m_pDelete->SetIconId(kIconDeleteBoard);
+  m_pOk->SetIconId(kIconOk);
+  m_pCancel->SetIconId(kIconCancel);
+  for (CShadeButton* button : {m_pDelete, m_pOk, m_pCancel}) button->SetStandardShade();
+  m_strSelectedName.clear();
+  m_pDelete->setEnabled(false);
+  LocalizeControls();
+  m_file = CBoardDataFile(CBoardDataFile::PathIn(m_strDrive, m_strDirectory));
+  // The file is read once the dialog is on screen.
+  QTimer::singleShot(kStartDelayMs, this, [this] { FillList(true); });
+  return true;
+}
+
+void CDeleteBoardDlg::LocalizeControls() {
+  const QString title = Text(kStrTitle);
+  SetBannerTitle(title);
+  setWindowTitle(title);
+  m_pGroup->setTitle(Text(kStrBoardsList, kModePadded));
+  m_pList->SetHeadings();
+  m_pDelete->setText(Text(kStrDeleteBoard));
+  m_pCancel->setText(Text(kStrCancel));
+  m_pOk->setText(QStringLiteral("OK"));
+}
+
+bool CDeleteBoardDlg::FillList(bool readFile) {
+  if (readFile) {
+    m_bFilled = true;
+    if (!m_file.Read(COlderRecordDefaults::ProcessWide())) return false;
+  }
+  m_pList->Fill(m_file.m_records);
+  return true;
+}
+
+bool CDeleteBoardDlg::RemoveBoard(const std::string& name) {
+  if (m_file.Remove(name)) ++m_nRemoved;
+  return true;
+}
+
+void CDeleteBoardDlg::OnClickList(const QString& name) {
+  m_strSelectedName = name.toStdString();
+  m_pDelete->setEnabled(true);
+}
+
+void CDeleteBoardDlg::OnDeleteBoard() {
+  // The selected name stays: a further click removes the next record of that name, if any.
+  RemoveBoard(m_strSelectedName);
+  FillList(false);
+}
+
+void CDeleteBoardDlg::OnOK() {
+  if (m_file.CouldNotRead()) {
+    // The list is empty because the file could not be read; writing it would lose the boards.
+    EngineHost().MessageBox(LoadText(kStrNotReadNothingDeleted) + "\n" + m_file.Path(), MB_OK | MB_ICONWARNING);
+    reject();
+    return;
+  }
+  // OK rewrites the list whether or not a board was deleted, which also brings an older file up
+  // to the newest version.
+  const bool written = m_file.LastRead() == CBoardDataFile::kNoFile && m_file.m_records.empty()
+                           ? true
+                           : m_file.Write(nullptr, CBoardDataFile::kRemoveFile);
+  if (!written) return;
+  m_bDeleted = m_nRemoved > 0;
+  m_file.m_records.clear();
+  accept();
+}
+
+void CDeleteBoardDlg::OnCancel() {
+  m_file.m_records.clear();
+  reject();
+}
