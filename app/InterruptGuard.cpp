@@ -11,7 +11,7 @@ using Handler = void (*)(int);
 Handler g_previousInt = SIG_DFL;
 Handler g_previousTerm = SIG_DFL;
 
-extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+extern "C" void OnInterrupt(int signal) { g_interrupted = signal; }
 
 }  // namespace
 
@@ -27,4 +27,5 @@ CInterruptGuard::~CInterruptGuard() {
 }
 
 bool CInterruptGuard::Requested() { return g_interrupted != 0; }
+int CInterruptGuard::Signal() { return static_cast<int>(g_interrupted); }
 void CInterruptGuard::Clear() { g_interrupted = 0; }

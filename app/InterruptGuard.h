@@ -12,6 +12,8 @@ class CInterruptGuard {
 
   // True once an interrupt arrived while a guard was in place.
   static bool Requested();
+  // The signal that arrived (SIGINT or SIGTERM), 0 for none.
+  static int Signal();
   // Forgets an interrupt (the next guarded operation starts afresh).
   static void Clear();
 };

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+#include "app/InterruptGuard.h"
+
 namespace {
 
 bool g_bQuitRequested = false;
@@ -29,11 +31,12 @@ void WatchForQuit() {
 
 }  // namespace
 
+// An interrupt under a guard ends every long operation at its next pump, not only between steps.
 bool PumpPendingMessages() {
-  if (!QCoreApplication::instance()) return !g_bQuitRequested;
+  if (!QCoreApplication::instance()) return !g_bQuitRequested && !CInterruptGuard::Requested();
   WatchForQuit();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  return !g_bQuitRequested;
+  return !g_bQuitRequested && !CInterruptGuard::Requested();
 }
 
 void RequestQuit() { g_bQuitRequested = true; }

@@ -1,6 +1,7 @@
 #include "app/TavruneApp.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Clipboard.h"
@@ -87,7 +88,6 @@ int CTavruneApp::RunCommandLine(CTavruneCommandLineInfo& info) {
                                      MB_OK | MB_ICONINFORMATION);
       return kExitDone;
     default:
-      info.RemoveCreatedOutputFile();
       return kExitDone;
   }
 }
@@ -98,10 +98,7 @@ int CTavruneApp::RunOffLineGeneration(CTavruneCommandLineInfo& info) {
       generator.Init(info.m_nBoardType, info.m_nSize, info.m_nLevel, info.m_nStyle, info.m_nNumber, info.m_nFormat,
                      info.m_strOutputPath, info.m_bEraseFile, info.m_nLetterSource, info.m_nWordokuLocType,
                      info.m_nWordokuLocNumber, info.m_strUserWord, info.m_strWordListPath);
-  if (!initialised) {
-    info.RemoveCreatedOutputFile();
-    return kExitFailed;
-  }
+  if (!initialised) return kExitFailed;
 
   CInterruptGuard interrupts;
   generator.SetStopCheck([] { return CInterruptGuard::Requested(); });
@@ -116,15 +113,20 @@ int CTavruneApp::RunOffLineGeneration(CTavruneCommandLineInfo& info) {
     ran = generator.Run(&dialog);
     dialog.hide();
   }
-  // Whatever the run left behind, the check's placeholder must not stay as the output.
-  info.RemoveCreatedOutputFile();
-
   if (!ran) {
-    m_pHost->MessageBoxWithCaption("System Error: Unable to Write Output File " + info.m_strOutputPath + " !!! ",
-                                   kProductText, MB_OK | MB_ICONERROR);
+    std::string text = "System Error: Unable to Write Output File " + info.m_strOutputPath + " !!! ";
+    if (!generator.GetWriteError().empty()) text += "\n" + generator.GetWriteError();
+    m_pHost->MessageBoxWithCaption(text, kProductText, MB_OK | MB_ICONERROR);
     return kExitFailed;
   }
-  return generator.GetOutcome() == OffLineOutcome::kGeneratorFailed ? kExitFailed : kExitDone;
+  if (generator.GetOutcome() == OffLineOutcome::kGeneratorFailed) return kExitFailed;
+  if (generator.GetOutcome() != OffLineOutcome::kStopped) return kExitDone;
+  // A script must tell a stopped run from a complete one.
+  std::fprintf(stderr, "Generation stopped: %d of %d boards written to %s\n", generator.GetWrittenCount(),
+               info.m_nNumber, info.m_strOutputPath.c_str());
+  std::fflush(stderr);
+  const int signal = CInterruptGuard::Signal();
+  return signal != 0 ? kExitSignalBase + signal : kExitStopped;
 }
 
 int CTavruneApp::RunMainWindow() {

@@ -15,6 +15,9 @@ class CTavruneCommandLineInfo;
 enum ExitStatus : int {
   kExitDone = 0,
   kExitFailed = 1,
+  // A run stopped by a click before it wrote every board; an interrupt gives 128 + its signal.
+  kExitStopped = 2,
+  kExitSignalBase = 128,
 };
 
 class CTavruneApp {

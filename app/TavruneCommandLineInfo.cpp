@@ -125,8 +125,6 @@ constexpr std::array<const char*, 48> kHelpLines = {
 static_assert(std::none_of(kHelpLines.begin(), kHelpLines.end(), [](const char* line) { return line == nullptr; }),
               "every line of the help text is given");
 
-constexpr const char* kDummyLine = "Dummy";
-
 std::string UpperCased(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -143,16 +141,11 @@ std::string Formatted(const char* format, Args... args) {
   return text;
 }
 
-// An existing file may be replaced only when it can be opened for writing and a temporary file can
-// be made beside it (the run writes there first and renames).
-bool CanReplaceFile(const std::string& path) {
-  std::FILE* existing = std::fopen(path.c_str(), "r+b");
-  if (!existing) return false;
-  std::fclose(existing);
-  CTextFile probe;
-  if (!probe.OpenForWrite(path)) return false;
-  probe.Abandon();
-  return true;
+// The reason a path cannot be written, with the system's own words when it gave any.
+std::string WriteCheckReason(FileSystem::WriteCheck check, const std::string& detail) {
+  std::string reason = FileSystem::WriteCheckText(check);
+  if (!detail.empty()) reason += ": " + detail;
+  return reason;
 }
 
 }  // namespace
@@ -347,18 +340,39 @@ void CTavruneCommandLineInfo::ParseValue(const std::string& value) {
 void CTavruneCommandLineInfo::CheckValidity() {
   Log("%s", "\r\nCommand-Line Validity Check ... \r\n");
   CheckOutputPath();
+  CheckWordokuLocation();
   if (m_nLetterSource == 2 && !IsValidWordokuWord(m_strUserWord)) {
     Log("Invalid WORDOKU_USER Parameter: %s Invalid Length or Duplicate Letters \r\n", m_strUserWord.c_str());
     m_nResult = kCmdInvalid;
   }
-  if (m_nLetterSource == 1 && !FileSystem::FileExists(m_strWordListPath)) {
-    Log("Invalid WORDOKU_FILE Parameter: Words List File %s Not Found ...\r\n", m_strWordListPath.c_str());
+  if (m_nLetterSource == 1) CheckWordList();
+  if (m_nResult == kCmdInvalid) Log("%s", "\r\nCommand-Line Parameters Invalid !!!  No Board Generation ...\r\n");
+}
+
+void CTavruneCommandLineInfo::CheckWordList() {
+  const char* path = m_strWordListPath.c_str();
+  if (!FileSystem::FileExists(m_strWordListPath)) {
+    Log("Invalid WORDOKU_FILE Parameter: Words List File %s Not Found ...\r\n", path);
+    m_nResult = kCmdInvalid;
+  } else if (!FileSystem::IsRegularFile(m_strWordListPath)) {
+    // A FIFO or a device would be read for ever.
+    Log("Invalid WORDOKU_FILE Parameter: Words List File %s Not Found ... (%s) \r\n", path,
+        FileSystem::WriteCheckText(FileSystem::WriteCheck::kNotRegularFile).c_str());
     m_nResult = kCmdInvalid;
   }
-  if (m_nResult == kCmdInvalid) {
-    Log("%s", "\r\nCommand-Line Parameters Invalid !!!  No Board Generation ...\r\n");
-    RemoveCreatedOutputFile();
-  }
+}
+
+// A row, column or box read while the size was still 16 may lie outside the final 9x9 board.
+void CTavruneCommandLineInfo::CheckWordokuLocation() {
+  static constexpr std::array<const char*, 4> kResetLines = {
+      nullptr, "Invalid WORDOKU_ROW Parameter Found. Reset to Valid Size to %d \r\n",
+      "Invalid WORDOKU_LOC Parameter Found. Reset to Valid Size to %d \r\n",
+      "Invalid WORDOKU_BLOCK Parameter Found. Reset to Valid Size to %d \r\n"};
+  if (m_nWordokuLocType < 1 || m_nWordokuLocType > 3) return;
+  const int kept = std::clamp(m_nWordokuLocNumber, 1, m_nSize);
+  if (kept == m_nWordokuLocNumber) return;
+  m_nWordokuLocNumber = kept;
+  Log(kResetLines[static_cast<std::size_t>(m_nWordokuLocType)], kept);
 }
 
 void CTavruneCommandLineInfo::CheckOutputPath() {
@@ -374,33 +388,27 @@ void CTavruneCommandLineInfo::CheckOutputPath() {
     m_nResult = kCmdInvalid;
     return;
   }
-  if (FileSystem::FileExists(m_strOutputPath)) {
+  // Nothing is written here: the check only proves that the run could write the file, so that a
+  // run that never comes (a crash, a kill, an invalid line) leaves nothing in the output's place.
+  std::string detail;
+  const FileSystem::WriteCheck check = FileSystem::CheckWritable(m_strOutputPath, &detail);
+  const bool exists = FileSystem::FileExists(m_strOutputPath);
+  if (exists && check != FileSystem::WriteCheck::kNotRegularFile) {
     if (!m_bEraseFile) {
       Log("File %s Found ... But ERASE_FILE Flag Not Found ...\r\n", path);
       m_nResult = kCmdInvalid;
-    } else if (!CanReplaceFile(m_strOutputPath)) {
-      Log("Invalid OUTPUT_FILE Parameter: File %s Cannot Be Written ... \r\n", path);
+    } else if (check != FileSystem::WriteCheck::kOk) {
+      Log("Invalid OUTPUT_FILE Parameter: File %s Cannot Be Written ... (%s) \r\n", path,
+          WriteCheckReason(check, detail).c_str());
       m_nResult = kCmdInvalid;
     }
     return;
   }
-  CTextFile file;
-  const bool created = file.OpenForWrite(m_strOutputPath) && file.WriteLine(kDummyLine) && file.Close();
-  if (!created) {
-    file.Abandon();
-    Log("%s", "Invalid OUTPUT_FILE Parameter: Invalid Path ... \r\n");
+  if (check != FileSystem::WriteCheck::kOk) {
+    Log("Invalid OUTPUT_FILE Parameter: Invalid Path ::%s:: (%s) ... \r\n", path,
+        WriteCheckReason(check, detail).c_str());
     m_nResult = kCmdInvalid;
-    return;
   }
-  m_bCreatedOutputFile = true;
-}
-
-void CTavruneCommandLineInfo::RemoveCreatedOutputFile() {
-  if (!m_bCreatedOutputFile) return;
-  m_bCreatedOutputFile = false;
-  std::string content;
-  if (!FileSystem::ReadWholeFile(m_strOutputPath, content)) return;
-  if (content == std::string(kDummyLine) + "\r\n") std::remove(m_strOutputPath.c_str());
 }
 
 bool CTavruneCommandLineInfo::IsValidWordokuWord(const std::string& word) const {

@@ -62,10 +62,6 @@ class CTavruneCommandLineInfo {
 
   bool IsValidWordokuWord(const std::string& word) const;
 
-  // Removes the output file that the validity check created, as long as it still holds only the
-  // check's line: a line that generates nothing must not leave a file that blocks the next run.
-  void RemoveCreatedOutputFile();
-
   // The texts and captions of the two message boxes of the command-line road.
   static std::string GetHelpText();
   static std::string GetHelpCaption();
@@ -93,9 +89,6 @@ class CTavruneCommandLineInfo {
   int m_nAwaitedFlag = kFlagNone;
   std::string m_strLog;
 
-  // Set when the validity check created the output file to prove its path.
-  bool m_bCreatedOutputFile = false;
-
  private:
   void ParseFlag(const std::string& name);
   void ParseValue(const std::string& value);
@@ -103,6 +96,8 @@ class CTavruneCommandLineInfo {
   int ReadClamped(const std::string& value, int low, int high, const char* foundLine, const char* invalidLine);
   void CheckValidity();
   void CheckOutputPath();
+  void CheckWordList();
+  void CheckWordokuLocation();
   template <typename... Args>
   void Log(const char* format, Args... args);
 };

@@ -15,6 +15,9 @@ enum LocationType : int { kLocationRandom = 0, kLocationRow = 1, kLocationColumn
 
 constexpr unsigned kStrUnableToReadWordsFile = 20293;
 constexpr int kAlphabet = 26;
+// A word list is read only this far: a file that never ends must not hold the program for good.
+constexpr int kMaxWordListLines = 100000;
+constexpr std::size_t kMaxWordListBytes = 8u << 20;
 
 // True when the text is exactly `size` different letters from A to Z: only then can every digit
 // show a letter of its own.
@@ -102,7 +105,11 @@ void CBoard::AssignWordFromList() {
     return;
   }
   int count = 0;
-  while (file.ReadLine()) ++count;
+  std::size_t bytes = 0;
+  while (count < kMaxWordListLines && bytes < kMaxWordListBytes && file.ReadLine()) {
+    ++count;
+    bytes += file.GetLine().size() + 1;
+  }
   file.Close();
   // An empty list has no line to draw; it is as useless as one that cannot be read.
   if (count == 0) {

@@ -112,7 +112,9 @@ bool COffLineGenerator::Run(IOffLineProgress* progress) {
   m_nTries = 0;
 
   CTextFile file;
+  m_strWriteError.clear();
   if (!file.OpenForWrite(m_strOutputPath)) {
+    m_strWriteError = file.GetWriteError();
     m_outcome = OffLineOutcome::kFileNotCreated;
     ReleaseRunObjects();
     return false;
@@ -152,6 +154,7 @@ bool COffLineGenerator::Run(IOffLineProgress* progress) {
     file.Abandon();
   } else {
     written = !m_bWriteFailed && file.Close();
+    if (!written) m_strWriteError = file.GetWriteError();
     if (m_bWriteFailed) file.Abandon();
   }
   ReleaseRunObjects();

@@ -51,6 +51,8 @@ class COffLineGenerator {
   OffLineOutcome GetOutcome() const { return m_outcome; }
   int GetWrittenCount() const { return m_nWritten; }
   int GetTries() const { return m_nTries; }
+  // Why the output file could not be created or written (names the file), empty otherwise.
+  const std::string& GetWriteError() const { return m_strWriteError; }
   const std::string& GetLine() const { return m_strLine; }
   // The run's board (tests set it up to see a line formatted); null outside Init..Run.
   CBoard* GetBoard() const { return m_pBoard.get(); }
@@ -91,4 +93,5 @@ class COffLineGenerator {
   int m_nWritten = 0;
   int m_nTries = 0;
   bool m_bWriteFailed = false;
+  std::string m_strWriteError;
 };

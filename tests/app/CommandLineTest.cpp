@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -377,27 +378,67 @@ TEST_F(CommandLineParser, AcceptsAnExistingWordListFile) {
   EXPECT_EQ(info.m_strWordListPath, Path("words.txt"));
 }
 
-TEST_F(CommandLineParser, CreatesANewOutputFileHoldingDummy) {
+TEST_F(CommandLineParser, ProvesANewOutputPathWithoutLeavingAFile) {
+  // A run killed after the check must not leave anything that blocks the next one.
   const CTavruneCommandLineInfo info = Parse("/OUTPUT_FILE {out}");
-  EXPECT_EQ(info.m_nResult, kCmdGenerate);
-  EXPECT_TRUE(info.m_bCreatedOutputFile);
-  EXPECT_EQ(ReadFile(Path("out.txt")), "Dummy\r\n");
+  EXPECT_EQ(info.m_nResult, kCmdGenerate) << info.m_strLog;
+  EXPECT_TRUE(fs::is_empty(m_dir));
+  EXPECT_EQ(Parse("/OUTPUT_FILE {out}").m_nResult, kCmdGenerate);
+
+  const CTavruneCommandLineInfo invalid = Parse("/OUTPUT_FILE {out} /WORDOKU_USER abc");
+  EXPECT_EQ(invalid.m_nResult, kCmdInvalid);
+  EXPECT_TRUE(fs::is_empty(m_dir));
 }
 
-TEST_F(CommandLineParser, RemovesItsDummyFileWhenTheLineEndsInvalid) {
-  const CTavruneCommandLineInfo info = Parse("/OUTPUT_FILE {out} /WORDOKU_USER abc");
+TEST_F(CommandLineParser, AWordListAtTheOutputPathMustExistItself) {
+  // The check once created the output as a placeholder, which then passed for the word list.
+  const CTavruneCommandLineInfo info = Parse("/WORDOKU /WORDOKU_FILE {out} /OUTPUT_FILE {out}");
   EXPECT_EQ(info.m_nResult, kCmdInvalid);
-  EXPECT_FALSE(fs::exists(Path("out.txt")));
-  // So the same line, mended, is accepted without /ERASE_FILE.
-  EXPECT_EQ(Parse("/OUTPUT_FILE {out} /WORDOKU_USER flamingos").m_nResult, kCmdGenerate);
+  EXPECT_NE(info.m_strLog.find("Invalid WORDOKU_FILE Parameter: Words List File " + Path("out.txt") + " Not Found"),
+            std::string::npos)
+      << info.m_strLog;
+  EXPECT_TRUE(fs::is_empty(m_dir));
 }
 
-TEST_F(CommandLineParser, RemovesOnlyItsOwnDummyFile) {
-  CTavruneCommandLineInfo info = Parse("/OUTPUT_FILE {out}");
-  ASSERT_TRUE(info.m_bCreatedOutputFile);
-  WriteFile(Path("out.txt"), "boards written meanwhile\r\n");
-  info.RemoveCreatedOutputFile();
-  EXPECT_TRUE(fs::exists(Path("out.txt")));
+TEST_F(CommandLineParser, RefusesAWordListThatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("words.fifo").c_str(), 0644), 0);
+  for (const std::string& list : {Path("words.fifo"), std::string("/dev/zero")}) {
+    CTavruneCommandLineInfo info;
+    info.ParseCommandLine({"/WORDOKU", "/WORDOKU_FILE", list, "/OUTPUT_FILE", Path("out.txt")});
+    EXPECT_EQ(info.m_nResult, kCmdInvalid) << list;
+    EXPECT_NE(info.m_strLog.find("Words List File " + list + " Not Found ... (Not a Regular File)"), std::string::npos)
+        << info.m_strLog;
+  }
+}
+
+TEST_F(CommandLineParser, HoldsTheWordokuLocationToTheFinalSize) {
+  struct LocationCase {
+    const char* line;
+    int number;
+    const char* resetLine;  // null when nothing is reset
+  };
+  const LocationCase cases[] = {
+      {"/SIZE 16 /WORDOKU_ROW 12 /SIZE 9 /OUTPUT_FILE {out}", 9,
+       "Invalid WORDOKU_ROW Parameter Found. Reset to Valid Size to 9 \r\n"},
+      {"/SIZE 16 /WORDOKU_COL 16 /SIZE 9 /OUTPUT_FILE {out}", 9,
+       "Invalid WORDOKU_LOC Parameter Found. Reset to Valid Size to 9 \r\n"},
+      {"/SIZE 16 /WORDOKU_BLOCK 10 /SIZE 9 /OUTPUT_FILE {out}", 9,
+       "Invalid WORDOKU_BLOCK Parameter Found. Reset to Valid Size to 9 \r\n"},
+      {"/SIZE 16 /WORDOKU_ROW 12 /OUTPUT_FILE {out}", 12, nullptr},
+      {"/SIZE 16 /WORDOKU_ROW 12 /WORDOKU_RAND_LOC /SIZE 9 /OUTPUT_FILE {out}", 12, nullptr},
+  };
+  for (const LocationCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const CTavruneCommandLineInfo info = Parse(c.line);
+    EXPECT_EQ(info.m_nResult, kCmdGenerate) << info.m_strLog;
+    EXPECT_EQ(info.m_nWordokuLocNumber, c.number);
+    const std::size_t check = info.m_strLog.find("Command-Line Validity Check");
+    if (c.resetLine) {
+      EXPECT_NE(info.m_strLog.find(c.resetLine, check), std::string::npos) << info.m_strLog;
+    } else {
+      EXPECT_EQ(info.m_strLog.find("Reset to Valid Size", check), std::string::npos) << info.m_strLog;
+    }
+  }
 }
 
 TEST_F(CommandLineParser, RefusesAnExistingFileWithoutEraseFile) {
@@ -409,7 +450,6 @@ TEST_F(CommandLineParser, RefusesAnExistingFileWithoutEraseFile) {
 
   const CTavruneCommandLineInfo accepted = Parse("/ERASE_FILE /OUTPUT_FILE {out}");
   EXPECT_EQ(accepted.m_nResult, kCmdGenerate) << accepted.m_strLog;
-  EXPECT_FALSE(accepted.m_bCreatedOutputFile);
   EXPECT_EQ(ReadFile(Path("out.txt")), "old boards\r\n");
 }
 
@@ -424,12 +464,32 @@ TEST_F(CommandLineParser, RefusesAFolderAsOutputFileEvenWithEraseFile) {
   EXPECT_TRUE(fs::is_directory(Path("folder")));
 }
 
-TEST_F(CommandLineParser, RefusesAPathWhoseFolderDoesNotExist) {
-  CTavruneCommandLineInfo info;
-  info.ParseCommandLine({"/OUTPUT_FILE", Path("no-such-folder/out.txt")});
-  EXPECT_EQ(info.m_nResult, kCmdInvalid);
-  EXPECT_NE(info.m_strLog.find("Invalid OUTPUT_FILE Parameter: Invalid Path ... \r\n"), std::string::npos);
+TEST_F(CommandLineParser, NamesThePathAndWhyItCannotBeWritten) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", Path("null-link"));
+  struct PathCase {
+    std::string path;
+    const char* reason;
+  };
+  const PathCase cases[] = {
+      {Path("no-such-folder/out.txt"), "Missing Folder"},
+      {Path(std::string(256, 'n') + ".txt"), "Name Too Long"},
+      {Path("fifo"), "Not a Regular File"},
+      {Path("null-link"), "Not a Regular File"},
+  };
+  for (const PathCase& c : cases) {
+    for (const char* erase : {"/SUDOKU", "/ERASE_FILE"}) {
+      SCOPED_TRACE(c.path + " " + erase);
+      CTavruneCommandLineInfo info;
+      info.ParseCommandLine({erase, "/OUTPUT_FILE", c.path});
+      EXPECT_EQ(info.m_nResult, kCmdInvalid);
+      const std::string line = "Invalid OUTPUT_FILE Parameter: Invalid Path ::" + c.path + ":: (" + c.reason;
+      EXPECT_NE(info.m_strLog.find(line), std::string::npos) << info.m_strLog;
+    }
+  }
   EXPECT_FALSE(fs::exists(Path("no-such-folder")));
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_TRUE(fs::is_symlink(Path("null-link")));
 }
 
 TEST_F(CommandLineParser, RefusesAnExistingFileThatCannotBeWritten) {
@@ -446,7 +506,7 @@ TEST_F(CommandLineParser, RefusesAnExistingFileThatCannotBeWritten) {
   CTavruneCommandLineInfo info;
   info.ParseCommandLine({"/ERASE_FILE", "/OUTPUT_FILE", target});
   EXPECT_EQ(info.m_nResult, kCmdInvalid);
-  EXPECT_NE(info.m_strLog.find("Invalid OUTPUT_FILE Parameter: File " + target + " Cannot Be Written ... \r\n"),
+  EXPECT_NE(info.m_strLog.find("Invalid OUTPUT_FILE Parameter: File " + target + " Cannot Be Written ... ("),
             std::string::npos)
       << info.m_strLog;
   EXPECT_EQ(ReadFile(target), before);

@@ -3,6 +3,7 @@
 // always becomes terminal text and no run can wait for a click.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -446,10 +447,14 @@ TEST_F(OffLineRun, StopsOnAnInterruptWithACompleteFile) {
     const RunResult run =
         InterruptAfterBoards({"/NUMBER", "1000", "/LEVEL", "FIENDISH", "/OUTPUT_FILE", out}, 3, signal);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // A script tells a stopped run from a complete one by its code and the line that counts the boards.
+    EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
     const std::vector<std::string> lines = ReadCrlfLines(out);
     EXPECT_GE(lines.size(), 3u);
     EXPECT_LT(lines.size(), 1000u);
+    EXPECT_NE(run.err.find("Generation stopped: " + std::to_string(lines.size()) + " of 1000 boards written to " + out),
+              std::string::npos)
+        << run.err;
     const std::regex pattern("^Sudoku;9;Fiendish;[0-9]+;[1-9.]{81};[1-9]{81};$");
     for (const std::string& line : lines) EXPECT_TRUE(std::regex_match(line, pattern)) << line;
     // Nothing of the run is left beside the file.
@@ -457,6 +462,47 @@ TEST_F(OffLineRun, StopsOnAnInterruptWithACompleteFile) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
   }
+}
+
+TEST_F(OffLineRun, AKilledRunLeavesNothingInTheOutputsPlace) {
+  const std::string out = Path("killed.txt");
+  const RunResult run =
+      InterruptAfterBoards({"/NUMBER", "1000", "/LEVEL", "FIENDISH", "/OUTPUT_FILE", out}, 1, SIGKILL);
+  ASSERT_TRUE(run.finished);
+  EXPECT_FALSE(fs::exists(out));
+  // So the next run needs no /ERASE_FILE.
+  const RunResult next = RunTavrune({"/OUTPUT_FILE", out});
+  EXPECT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(ReadCrlfLines(out).size(), 1u);
+}
+
+TEST_F(OffLineRun, AWordListThatNeverEndsIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("words.fifo").c_str(), 0644), 0);
+  for (const std::string& list : {Path("words.fifo"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(list);
+    const RunResult run =
+        RunTavrune({"/WORDOKU", "/WORDOKU_FILE", list, "/OUTPUT_FILE", Path("words-out.txt")}, Display::kNone, 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Not a Regular File"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(OffLineRun, WritesAFileWhoseNameFillsTheNameLimit) {
+  const std::string out = Path(std::string(251, 'b') + ".txt");
+  const RunResult run = RunTavrune({"/OUTPUT_FILE", out}, Display::kNone);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadCrlfLines(out).size(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(OffLineRun, TellsWhyThePathCannotBeWritten) {
+  const std::string out = Path("nowhere/out.txt");
+  const RunResult run = RunTavrune({"/OUTPUT_FILE", out}, Display::kNone);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Invalid OUTPUT_FILE Parameter: Invalid Path ::" + out + ":: (Missing Folder)"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -145,7 +147,7 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
   struct Case {
     const char* what;
     int assignment;
-    const char* list;  // the file's text; null for no path, "-" for a path without a file
+    const char* list;  // the file's text; null for no path, "-" for a path without a file, "|" for a FIFO
     const char* word;
     bool message;  // in the letters view
   };
@@ -153,6 +155,9 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
       {"no path", 1, nullptr, "", false},
       {"missing file", 1, "-", "", true},
       {"empty file", 1, "", "", true},
+      // Neither ever ends: both are refused instead of read.
+      {"endless device", 1, "/dev/zero", "", true},
+      {"FIFO", 1, "|", "", true},
       {"empty line", 1, "\n", "", false},
       {"repeated letters", 1, "ZADIVIDUR\n", "", false},
       {"too short", 1, "ABC\n", "", false},
@@ -166,10 +171,18 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
     board.m_nViewMode = 1;
     UseWord(c.assignment, c.word, kRow, 1);
     board.m_strWordokuWordListPath.clear();
-    if (c.list && std::string(c.list) == "-")
+    const std::string list = c.list ? c.list : "";
+    if (list == "-") {
       board.m_strWordokuWordListPath = FileSystem::ProgramFile("absent.txt");
-    else if (c.list)
+    } else if (list == "|") {
+      board.m_strWordokuWordListPath = FileSystem::ProgramFile("words.fifo");
+      ::unlink(board.m_strWordokuWordListPath.c_str());
+      ASSERT_EQ(::mkfifo(board.m_strWordokuWordListPath.c_str(), 0644), 0);
+    } else if (list.rfind("/dev/", 0) == 0) {
+      board.m_strWordokuWordListPath = list;
+    } else if (c.list) {
       board.m_strWordokuWordListPath = WriteList(c.list);
+    }
     board.AssignWordokuLetters();
     EXPECT_TRUE(AreDifferentLetters(board.m_strWordokuLetters, 9)) << board.m_strWordokuLetters;
     EXPECT_EQ(ReadAlong(kRow, 1), board.m_strWordokuWord);
