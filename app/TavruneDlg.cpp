@@ -35,6 +35,7 @@
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
 #include "exchange/BoardFileHooks.h"
+#include "exchange/ImportBoardDlg.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
 #include "panels/SolveLogPane.h"
@@ -77,10 +78,10 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
     {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
 
 // Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
-constexpr std::array<unsigned, 15> kPendingCommands = {
-    kIdImportClipboard, kIdImportFile,  kIdExportClipboard, kIdExportFile,        kIdPageSetup,
-    kIdPrintPreview,    kIdPrintBoard,  kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,
-    kIdAdvancedOptions, kIdCheckUpdate, kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
+constexpr std::array<unsigned, 13> kPendingCommands = {
+    kIdExportClipboard, kIdExportFile,        kIdPageSetup,     kIdPrintPreview,    kIdPrintBoard,
+    kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,  kIdAdvancedOptions, kIdCheckUpdate,
+    kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
 
 int ReadSigned(const char* name, int fallback) {
   return static_cast<int>(static_cast<std::int32_t>(Settings::GetDword(name, static_cast<DWORD>(fallback))));
@@ -189,6 +190,10 @@ void CTavruneDlg::InitializeLayout() {
   m_pView->SetPainter(std::make_unique<CHintPainter>(*m_pBoard));
   m_pView->InitView(this);
   InstallBoardFileHooks(m_pView->GetDialogHooks(), this);
+  m_pView->GetDialogHooks().importBoards = [this](CBoard& board, CBoardSolver& solver, const std::string& drive,
+                                                  const std::string& dir, int source, int assignmentType) {
+    return CImportBoardDlg::Run(this, board, solver, drive, dir, source, assignmentType);
+  };
   UpdateTitleAndMode();
 
   const std::string stored = Settings::GetString(kSettingWindowPlacement, "");
@@ -697,6 +702,18 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
     case kIdSolveLogically:
       ShowElapsed(view.SolveLogically(), 20255);
       return true;
+    case kIdImportClipboard: {
+      const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 1) != 0;
+      SetStatusText(LoadText(imported ? 20247 : 20246), CStatusText::kDefaultLife, true);
+      UpdateTitleAndMode();
+      return true;
+    }
+    case kIdImportFile: {
+      const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 0) != 0;
+      SetStatusText2(LoadText(imported ? 20245 : 20246), NameDescription(), CStatusText::kDefaultLife, true);
+      UpdateTitleAndMode();
+      return true;
+    }
     default:
       return false;
   }

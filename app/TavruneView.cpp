@@ -593,8 +593,9 @@ int CTavruneView::ImportBoards(const std::string& drive, const std::string& dir,
   if (!HasBoard()) return 1;
   CBoard& board = *m_pBoard;
   const int oldSize = board.m_nSize;
-  if (m_hooks.importBoards &&
-      m_hooks.importBoards(board, *m_pBoardSolver, drive, dir, source, board.m_nWordokuAssignmentType)) {
+  const bool imported = m_hooks.importBoards && m_hooks.importBoards(board, *m_pBoardSolver, drive, dir, source,
+                                                                     board.m_nWordokuAssignmentType);
+  if (imported) {
     board.m_nViewMode = board.m_bWordoku;
     PrepareBoardFrom(&board, true, kEntrySolving);
     board.m_nDefaultBoardSize = board.m_nSize;
@@ -604,7 +605,8 @@ int CTavruneView::ImportBoards(const std::string& drive, const std::string& dir,
   }
   LayoutIfResized(oldSize);
   RepaintView();
-  return 1;
+  // The status text tells a cancelled import from a done one.
+  return imported ? 1 : 0;
 }
 
 int CTavruneView::ExportToFile(const std::string& drive, const std::string& dir) {

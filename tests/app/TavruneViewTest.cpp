@@ -481,7 +481,7 @@ TEST_F(TavruneViewTest, UnsetDialogHooksChangeNothing) {
   LoadBoard(kEasyBoard);
   const int clues = board().m_nClues;
   EXPECT_EQ(view.OpenBoard("", ""), 0);
-  EXPECT_EQ(view.ImportBoards("", "", 0), 1);
+  EXPECT_EQ(view.ImportBoards("", "", 0), 0);
   EXPECT_EQ(view.SaveBoard("", "", false), 0);
   EXPECT_EQ(view.DeleteBoard("", ""), 0);
   EXPECT_EQ(view.ExportToFile("", ""), 1);
