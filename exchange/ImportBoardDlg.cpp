@@ -379,6 +379,7 @@ void CImportBoardDlg::OnBatchProcessing() {
   CTechHierarchy hierarchy;
   if (m_pBoardSolver) hierarchy = m_pBoardSolver->m_activeHierarchy;
   auto run = std::make_unique<CBatchRun>(hierarchy);
+  if (m_batchTicks) run->SetTickSource(m_batchTicks);
 
   SetBatchRunning(true);
   m_pProgress->setRange(0, static_cast<int>(boards.size()));

@@ -86,6 +86,8 @@ class CImportBoardDlg : public CBannerDialog {
   std::function<QString(QWidget* parent)> m_chooseFile;
   std::function<bool(std::string& text)> m_readClipboard;
   std::function<void(const std::string& path)> m_showResults;
+  // The batch run's clock; empty for the steady clock.
+  std::function<unsigned()> m_batchTicks;
 
  protected:
   bool OnInitDialog() override;

@@ -1,5 +1,3 @@
-#include "exchange/ImportScanner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +6,11 @@
 
 #include "engine/Board.h"
 #include "engine/FileSystem.h"
+#include "exchange/ImportScanner.h"
 
 namespace {
 
-const std::string kEasy9 =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kEasy9 = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 std::string ReadData(const std::string& name) {
   std::string text;
@@ -49,9 +47,10 @@ std::vector<std::string> AllLayouts(const std::string& symbols) {
 }
 
 TEST(ImportScanner, ReadsBackEveryLayoutTheBoardWrites) {
-  const std::vector<std::string> boards = {kEasy9, DataLines("16x16-boards.txt").front(),
-                                           // A Wordoku: nine letters, "." for the empty cells.
-                                           "WO..R....D..WSO....SK....D.K...D...RW..K.R..OR...O...D.D....OK....WSR..S....K..RS"};
+  const std::vector<std::string> boards = {
+      kEasy9, DataLines("16x16-boards.txt").front(),
+      // A Wordoku: nine letters, "." for the empty cells.
+      "WO..R....D..WSO....SK....D.K...D...RW..K.R..OR...O...D.D....OK....WSR..S....K..RS"};
   for (const std::string& symbols : boards) {
     const CImportedBoard original = ParseOne(symbols);
     for (const std::string& text : AllLayouts(symbols)) {
@@ -94,10 +93,11 @@ TEST(ImportScanner, EdgeCasesOfTheReader) {
   const std::vector<EdgeCase> cases = {
       {"one line", line, 1, 0},
       {"zeros and full stops are both empty", zeros + line, 2, 0},
-      {"nine lines with blanks and frames", "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
-                                             "------+-------+------\n8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n"
-                                             "7 . . | . 2 . | . . 6\n. 6 . | . . . | 2 8 .\n. . . | 4 1 9 | . . 5\n"
-                                             ". . . | . 8 . | . 7 9\n",
+      {"nine lines with blanks and frames",
+       "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
+       "------+-------+------\n8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n"
+       "7 . . | . 2 . | . . 6\n. 6 . | . . . | 2 8 .\n. . . | 4 1 9 | . . 5\n"
+       ". . . | . 8 . | . 7 9\n",
        1, 0},
       {"header and comment lines are skipped", "[Puzzle]\n#" + line + "; note 123\n" + line, 1, 0},
       {"a line beginning with a non-ASCII mark, in UTF-8 or Windows-1252", "\xC2\xA3 1\n\xE9t\xE9 9\n" + line, 1, 0},

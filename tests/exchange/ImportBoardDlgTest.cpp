@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/FontListBox.h"
+#include "controls/ShadeButton.h"
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/FileSystem.h"
+#include "exchange/ImportBoardDlg.h"
+#include "support/TestHost.h"
+
+namespace {
+
+const std::string kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string kEasy9 = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+std::string WithHoles(std::string symbols, std::initializer_list<int> cells) {
+  for (int cell : cells) symbols[static_cast<std::size_t>(cell)] = '.';
+  return symbols;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+struct ImportBoardDlgTest : ::testing::Test {
+  std::unique_ptr<CBoard> board = std::make_unique<CBoard>();
+  std::unique_ptr<CBoardSolver> solver = std::make_unique<CBoardSolver>();
+  CImportBoardDlg dialog;
+  std::string file = FileSystem::ProgramFile("boards.txt");
+  int fileChoices = 0;
+  std::string shownResults;
+
+  ImportBoardDlgTest() {
+    solver->m_pBoard = board.get();
+    dialog.m_pBoard = board.get();
+    dialog.m_pBoardSolver = solver.get();
+    dialog.m_strDirectory = FileSystem::ProgramDirectory();
+    dialog.m_chooseFile = [this](QWidget*) {
+      ++fileChoices;
+      return QString::fromStdString(file);
+    };
+    dialog.m_showResults = [this](const std::string& path) { shownResults = path; };
+  }
+
+  void OpenWith(const std::string& text) {
+    ASSERT_TRUE(FileSystem::WriteFileAtomically(file, text));
+    dialog.show();
+    ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }));
+  }
+  void Select(std::initializer_list<int> rows) {
+    for (int row : rows) dialog.BoardList()->item(row)->setSelected(true);
+  }
+};
+
+TEST_F(ImportBoardDlgTest, ImportsTheSelectedBoardOfAFile) {
+  OpenWith(kSolution + "\n" + kEasy9 + "\n");
+  EXPECT_EQ(dialog.BoardCount(), 2);
+  EXPECT_EQ(dialog.CountEdit()->text(), "2");
+  EXPECT_EQ(dialog.BoardList()->item(1)->text().toStdString(), kEasy9);
+  EXPECT_FALSE(dialog.ImportButton()->isEnabled());
+  EXPECT_FALSE(dialog.BatchButton()->isEnabled());
+  EXPECT_FALSE(dialog.ViewResultsButton()->isEnabled());
+
+  Select({1});
+  EXPECT_EQ(dialog.IndexEdit()->text(), "1");
+  EXPECT_EQ(dialog.SelectedEdit()->text(), "1");
+  EXPECT_TRUE(dialog.ImportButton()->isEnabled());
+  dialog.ImportButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(board->m_grid[0][0].value, 5);
+  EXPECT_EQ(board->m_grid[0][0].state, kStateClue);
+  EXPECT_EQ(board->m_grid[2][0].value, -1);
+  EXPECT_EQ(board->m_nClues, 30);
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(ImportBoardDlgTest, ReadsTheClipboardTextItselfNotAnOldStagingFile) {
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(FileSystem::ProgramFile("Clipboard.txt"), kEasy9 + "\n"));
+  dialog.m_nSource = CImportBoardDlg::kSourceClipboard;
+  dialog.m_readClipboard = [](std::string&) { return false; };
+  dialog.show();
+  ASSERT_TRUE(WaitUntil([] { return !TestHost().messages.empty(); }));
+  EXPECT_EQ(dialog.BoardCount(), 0);
+  EXPECT_EQ(TestHost().messages[0].rfind("Internal Error in CImportBoardDlg", 0), 0u);
+
+  dialog.m_readClipboard = [](std::string& text) {
+    text = "[Puzzle]\n" + kSolution.substr(0, 40) + "\n" + kSolution.substr(40) + "\n";
+    return true;
+  };
+  dialog.BrowseButton()->click();
+  ASSERT_EQ(dialog.BoardCount(), 1);
+  EXPECT_EQ(dialog.BoardList()->item(0)->text().toStdString(), kSolution);
+  std::string staged;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(FileSystem::ProgramFile("Clipboard.txt"), staged));
+  EXPECT_EQ(staged.rfind("[Puzzle]", 0), 0u);
+}
+
+TEST_F(ImportBoardDlgTest, BatchOfSelectedBoardsWritesTheReport) {
+  OpenWith(kEasy9 + "\n" + WithHoles(kSolution, {0}) + "\n" + WithHoles(kSolution, {0, 80}) + "\n");
+  auto now = std::make_shared<unsigned>(0);
+  bool buttonsLiveDuringRun = false;
+  dialog.m_batchTicks = [&, now] {
+    buttonsLiveDuringRun = buttonsLiveDuringRun || dialog.BrowseButton()->isEnabled() ||
+                           dialog.CancelButton()->isEnabled() || dialog.BoardList()->isEnabled();
+    // A close asked for during the run waits for its end.
+    dialog.reject();
+    const unsigned value = *now;
+    *now += 10;
+    return value;
+  };
+  Select({1, 2});
+  EXPECT_TRUE(dialog.BatchButton()->isEnabled());
+  EXPECT_FALSE(dialog.ImportButton()->isEnabled());
+  dialog.BatchButton()->click();
+
+  EXPECT_FALSE(buttonsLiveDuringRun);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.ProgressBar()->isVisible());
+  std::string written, expected;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(dialog.BatchFilePath(), written));
+  ASSERT_TRUE(FileSystem::ReadWholeFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/batch-two-solved.txt", expected));
+  EXPECT_EQ(written, expected) << "blocks are numbered by their place in the run";
+  EXPECT_EQ(dialog.BoardList()->item(2)->text().toStdString(), WithHoles(kSolution, {0, 80}));
+  ASSERT_TRUE(dialog.ViewResultsButton()->isEnabled());
+  dialog.ViewResultsButton()->click();
+  EXPECT_EQ(shownResults, FileSystem::ProgramFile("BatchProcData.txt"));
+}
+
+TEST_F(ImportBoardDlgTest, ANewBrowseFollowsTheEmptySelectionAndACancelKeepsTheList) {
+  OpenWith(kSolution + "\n" + kEasy9 + "\n");
+  Select({0});
+  ASSERT_TRUE(dialog.ImportButton()->isEnabled());
+  dialog.BrowseButton()->click();
+  EXPECT_EQ(dialog.BoardCount(), 2);
+  EXPECT_FALSE(dialog.ImportButton()->isEnabled());
+  EXPECT_FALSE(dialog.BatchButton()->isEnabled());
+  EXPECT_EQ(dialog.SelectedEdit()->text(), "0");
+  EXPECT_TRUE(dialog.IndexEdit()->text().isEmpty());
+
+  file.clear();  // the file dialog is cancelled
+  dialog.BrowseButton()->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.BoardList()->count(), 2);
+
+  dialog.SelectAllButton()->click();
+  EXPECT_EQ(dialog.SelectedEdit()->text(), "2");
+  EXPECT_TRUE(dialog.BatchButton()->isEnabled());
+  dialog.UnselectAllButton()->click();
+  EXPECT_EQ(dialog.SelectedEdit()->text(), "0");
+  EXPECT_FALSE(dialog.BatchButton()->isEnabled());
+}
+
+TEST_F(ImportBoardDlgTest, CancellingTheFirstFileChoiceClosesTheDialog) {
+  file.clear();
+  dialog.show();
+  ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(ImportBoardDlgTest, RefusedBoardsAreNamedAndTheOthersListed) {
+  OpenWith(kEasy9 + "\nK" + kEasy9.substr(1) + "\n" + kSolution + "\n");
+  EXPECT_EQ(dialog.BoardCount(), 2);
+  EXPECT_TRUE(dialog.RefusedLabel()->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.RefusedLabel()->text().toStdString(), "Board 2 Refused: \"K\" is not a Value of a 9x9 Board");
+}
+
+TEST_F(ImportBoardDlgTest, AFileWithoutBoardsSaysSoAndKeepsTheList) {
+  OpenWith(kEasy9 + "\n");
+  ASSERT_EQ(dialog.BoardCount(), 1);
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(file, "no boards here\n"));
+  dialog.BrowseButton()->click();
+  EXPECT_EQ(dialog.BoardCount(), 1);
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_EQ(TestHost().messages[0], "Unable to Get Board Data !!!");
+}
+
+}  // namespace
