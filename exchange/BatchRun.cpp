@@ -31,7 +31,7 @@ enum BatchText : unsigned {
   kStrOriginalBoard = 20451,
   kStrGlobalStatistics = 20452,
   kStrGlobalTechniques = 20453,
-  kStrCannotCreate = 20702,
+  kStrCannotCreate = 20652,
 };
 
 // The techniques of the report in their order: the chains follow the quads, the two unused

@@ -10,8 +10,8 @@
 namespace {
 
 enum ImportText : unsigned {
-  kStrRefusedValue = 20700,
-  kStrRefusedLetters = 20701,
+  kStrRefusedValue = 20650,
+  kStrRefusedLetters = 20651,
 };
 
 // The first characters that mark a line to skip. The last seven are the Windows-1252 bytes of

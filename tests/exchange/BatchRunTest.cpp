@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -144,18 +143,14 @@ TEST_F(BatchRunTest, SixteenBoardGridLinesHoldSixteenEightAndSixteen) {
   }
 }
 
-TEST_F(BatchRunTest, AFileThatCannotBeCreatedIsNamedAndTheOldOneKept) {
-  ASSERT_TRUE(FileSystem::WriteFileAtomically(path, "last run\r\n"));
-  // A folder where the temporary file would go makes the creation fail, even for root.
-  ASSERT_TRUE(FileSystem::MakeDirectories(path + ".tmp" + std::to_string(static_cast<long>(::getpid()))));
+TEST_F(BatchRunTest, ATargetThatIsNoFileIsNamedAndLeftAlone) {
+  ASSERT_TRUE(FileSystem::MakeDirectories(path + "/inside"));
   CBatchRun run(StandardHierarchy());
   const CImportedBoard board = Board(WithHoles(kSolution, {0}));
   std::string error;
   EXPECT_FALSE(run.Run({&board, &board}, path, nullptr, &error));
   EXPECT_EQ(error, "Unable to Create the File " + path);
-  std::string text;
-  ASSERT_TRUE(FileSystem::ReadWholeFile(path, text));
-  EXPECT_EQ(text, "last run\r\n");
+  EXPECT_TRUE(FileSystem::IsDirectory(path + "/inside"));
 }
 
 TEST_F(BatchRunTest, AMissingFolderIsReportedWithNothingWritten) {
