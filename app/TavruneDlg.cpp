@@ -23,7 +23,9 @@
 
 #include "app/Clipboard.h"
 #include "app/HintPainter.h"
+#include "app/OptionsDlg.h"
 #include "app/Product.h"
+#include "app/TechHierarchyDlg.h"
 #include "controls/FontButton.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -78,10 +80,21 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
     {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
 
 // Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
-constexpr std::array<unsigned, 13> kPendingCommands = {
-    kIdExportClipboard, kIdExportFile,        kIdPageSetup,     kIdPrintPreview,    kIdPrintBoard,
-    kIdMultiBoardPrint, kIdSpecialGeneration, kIdBoardOptions,  kIdAdvancedOptions, kIdCheckUpdate,
-    kIdAbout,           kIdJumpToTechnique,   kIdFilePrintAlias};
+// One command a line, so that each window that arrives takes out only its own line.
+// clang-format off
+constexpr unsigned kPendingCommands[] = {
+    kIdExportClipboard,
+    kIdExportFile,
+    kIdPrintPreview,
+    kIdPrintBoard,
+    kIdMultiBoardPrint,
+    kIdSpecialGeneration,
+    kIdCheckUpdate,
+    kIdAbout,
+    kIdJumpToTechnique,
+    kIdFilePrintAlias,
+};
+// clang-format on
 
 int ReadSigned(const char* name, int fallback) {
   return static_cast<int>(static_cast<std::int32_t>(Settings::GetDword(name, static_cast<DWORD>(fallback))));
@@ -567,7 +580,7 @@ void CTavruneDlg::OnTimer() {
 // Commands
 
 bool CTavruneDlg::IsPendingCommand(unsigned id) {
-  return std::find(kPendingCommands.begin(), kPendingCommands.end(), id) != kPendingCommands.end();
+  return std::find(std::begin(kPendingCommands), std::end(kPendingCommands), id) != std::end(kPendingCommands);
 }
 
 CommandContext CTavruneDlg::MakeContext() const {
@@ -781,6 +794,18 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
       return true;
     case kIdHomePage:
       QDesktopServices::openUrl(QUrl(ToQt(Settings::GetString(kSettingHomePage, kDefaultHomePage))));
+      return true;
+    case kIdBoardOptions:
+    case kIdPageSetup:
+      if (RunOptionsDialog(*m_pBoard, m_pSolveStep.get(), id == kIdPageSetup, this)) {
+        m_pView->LayoutForClient();
+        UpdateTitleAndMode();
+      }
+      m_pView->viewport()->update();
+      update();
+      return true;
+    case kIdAdvancedOptions:
+      RunTechHierarchyDialog(*m_pBoardSolver, this);
       return true;
     default:
       break;

@@ -120,12 +120,67 @@ void DrawViewAttributes(QPainter& p) {
   p.drawRoundedRect(QRectF(14, 14, 4, 11), 1.5, 1.5);
 }
 
+// Arrows of the list and navigation buttons: a white chevron on a blue badge, pointing at angle
+// degrees (0 right, 90 down); a bar closes the way to the end for first and last.
+void DrawArrow(QPainter& p, double angle, bool bar) {
+  DrawBadge(p, kBlue);
+  p.save();
+  p.translate(16, 16);
+  p.rotate(angle);
+  p.setPen(GlyphPen());
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({QPointF(-3, -7), QPointF(4, 0), QPointF(-3, 7)}));
+  if (bar) p.drawLine(QPointF(8, -7), QPointF(8, 7));
+  p.restore();
+}
+
+void DrawMoveUp(QPainter& p) { DrawArrow(p, -90, false); }
+void DrawMoveDown(QPainter& p) { DrawArrow(p, 90, false); }
+void DrawNext(QPainter& p) { DrawArrow(p, 0, false); }
+void DrawPrevious(QPainter& p) { DrawArrow(p, 180, false); }
+void DrawLast(QPainter& p) { DrawArrow(p, 0, true); }
+void DrawFirst(QPainter& p) { DrawArrow(p, 180, true); }
+
+void DrawNew(QPainter& p) {
+  DrawBadge(p, kGreen);
+  p.setPen(GlyphPen());
+  p.drawLine(QPointF(16, 9), QPointF(16, 23));
+  p.drawLine(QPointF(9, 16), QPointF(23, 16));
+}
+
+void DrawResetDefaults(QPainter& p) {
+  // A circular arrow: back to where things started.
+  DrawBadge(p, kBlue);
+  p.setPen(GlyphPen());
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(9, 9, 14, 14), 60 * 16, 280 * 16);
+  p.drawPolyline(QPolygonF({QPointF(19, 6.5), QPointF(20.5, 10.5), QPointF(16.5, 12)}));
+}
+
+void DrawReverse(QPainter& p) {
+  DrawBadge(p, kBlue);
+  p.setPen(GlyphPen());
+  p.drawLine(QPointF(12, 9), QPointF(12, 23));
+  p.drawLine(QPointF(20, 9), QPointF(20, 23));
+  p.drawPolyline(QPolygonF({QPointF(9, 12), QPointF(12, 9), QPointF(15, 12)}));
+  p.drawPolyline(QPolygonF({QPointF(17, 20), QPointF(20, 23), QPointF(23, 20)}));
+}
+
+void DrawCopySettings(QPainter& p) {
+  // Two sheets, the front one taking the look of the one behind.
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(kBlue.lighter(160));
+  p.drawRoundedRect(QRectF(4.5, 4.5, 16, 19), 2, 2);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(11.5, 8.5, 16, 19), 2, 2);
+}
+
 struct IconPainter {
   int id;
   void (*draw)(QPainter&);
 };
 
-constexpr std::array<IconPainter, 9> kPainters = {{
+constexpr IconPainter kPainters[] = {
     {kIconProduct, DrawProduct},
     {kIconChecked, DrawChecked},
     {kIconUnchecked, DrawBox},
@@ -135,12 +190,22 @@ constexpr std::array<IconPainter, 9> kPainters = {{
     {kIconViewAttributes, DrawViewAttributes},
     {kIconCurrentItem, DrawCurrentItem},
     {kIconStop, DrawStop},
-}};
+    {kIconMoveDown, DrawMoveDown},
+    {kIconMoveUp, DrawMoveUp},
+    {kIconResetDefaults, DrawResetDefaults},
+    {kIconReverse, DrawReverse},
+    {kIconFirst, DrawFirst},
+    {kIconLast, DrawLast},
+    {kIconNew, DrawNew},
+    {kIconNext, DrawNext},
+    {kIconPrevious, DrawPrevious},
+    {kIconCopySettings, DrawCopySettings},
+};
 
 const IconPainter* FindPainter(int id) {
   const auto found =
-      std::find_if(kPainters.begin(), kPainters.end(), [id](const IconPainter& e) { return e.id == id; });
-  return found == kPainters.end() ? nullptr : &*found;
+      std::find_if(std::begin(kPainters), std::end(kPainters), [id](const IconPainter& e) { return e.id == id; });
+  return found == std::end(kPainters) ? nullptr : &*found;
 }
 
 }  // namespace

@@ -13,7 +13,17 @@ enum IconId : int {
   kIconOk = 301,
   kIconSaveBoard = 373,
   kIconViewAttributes = 395,
+  kIconMoveDown = 367,
+  kIconMoveUp = 368,
+  kIconResetDefaults = 369,
+  kIconReverse = 371,
+  kIconFirst = 375,
+  kIconLast = 376,
+  kIconNew = 377,
+  kIconNext = 378,
+  kIconPrevious = 379,
   kIconCurrentItem = 439,
+  kIconCopySettings = 453,
   kIconStop = 443,
 };
 

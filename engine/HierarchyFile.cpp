@@ -50,6 +50,16 @@ void AddChains(CTechHierarchy& h) {
   if (h.m_strName == kStandardName) h.SetStandardHierarchy(h.m_bDefault);
 }
 
+// The file keeps no read-only flag, so the built-in hierarchy is known by its name together with
+// its order: a record of that name in another order stays the user's to edit.
+bool IsBuiltIn(const CTechHierarchy& h) {
+  if (h.m_strName != kStandardName) return false;
+  const auto& order = CTechHierarchy::StandardOrder();
+  for (int i = 0; i < CTechHierarchy::kEntries; ++i)
+    if (h.m_techniques[i].m_nId != order[i]) return false;
+  return true;
+}
+
 ParsedFile Fail(ParsedFile parsed, std::string problem) {
   parsed.state = FileState::kUnusable;
   parsed.records.clear();
@@ -87,6 +97,7 @@ ParsedFile Parse(const std::string& bytes) {
       problem = CheckOrder(h, CTechHierarchy::kEntries);
     }
     if (!problem.empty()) return Fail(parsed, "Hierarchy \"" + h.m_strName + "\" " + problem + ".");
+    h.m_bStandard = IsBuiltIn(h);
     hasDefault = hasDefault || h.m_bDefault == 1;
   }
   if (!ar.AtEnd()) return Fail(parsed, "It holds more data than its " + std::to_string(count) + " hierarchies.");

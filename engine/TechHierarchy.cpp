@@ -67,6 +67,7 @@ CTechHierarchy& CTechHierarchy::operator=(const CTechHierarchy& other) {
   if (this == &other) return *this;
   m_strName = other.m_strName;
   m_bDefault = other.m_bDefault;
+  m_bStandard = other.m_bStandard;
   for (int i = 0; i < kEntries; ++i) m_techniques[i].Assign(other.m_techniques[i]);
   return *this;
 }
@@ -80,6 +81,7 @@ bool CTechHierarchy::SwapTechniques(int a, int b) {
 bool CTechHierarchy::SetStandardHierarchy(int flag) {
   m_strName = kStandardName;
   m_bDefault = flag;
+  m_bStandard = true;
   for (int i = 0; i < kEntries; ++i) m_techniques[i].SetTechnique(kStandardOrder[i]);
   return true;
 }
@@ -109,6 +111,8 @@ void CTechHierarchy::Serialize(CArchive& ar, int n) {
   std::int32_t flag = 0;
   ar >> m_strName >> flag;
   m_bDefault = flag;
+  // The file keeps no such flag: the reader marks the built-in hierarchy after loading.
+  m_bStandard = false;
   for (int i = 0; i < n; ++i) {
     std::int32_t id = 0;
     ar >> id;

@@ -30,5 +30,8 @@ class CTechHierarchy {
 
   std::string m_strName;
   int m_bDefault = 0;
+  // The built-in order, which the editor keeps read-only. A flag of its own rather than the name,
+  // so that no name a user types and no reset can make a user's hierarchy read-only.
+  bool m_bStandard = false;
   std::array<CTechnique, kEntries> m_techniques;
 };
