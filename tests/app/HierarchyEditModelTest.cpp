@@ -1,9 +1,8 @@
-#include "app/HierarchyEditModel.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/HierarchyEditModel.h"
 #include "engine/BoardSolver.h"
 
 namespace {
@@ -41,8 +40,8 @@ TEST_F(HierarchyEditModelTest, TheStandardHierarchyIsReadOnlyByItsFlag) {
   EXPECT_FALSE(model.MoveUp());
   EXPECT_FALSE(model.Reverse());
   EXPECT_EQ(model.Rename("Mine"), CHierarchyEditModel::kNameReadOnly);
-  EXPECT_EQ(Ids(model.Shown()), std::vector<int>(CTechHierarchy::StandardOrder().begin(),
-                                                 CTechHierarchy::StandardOrder().end()));
+  EXPECT_EQ(Ids(model.Shown()),
+            std::vector<int>(CTechHierarchy::StandardOrder().begin(), CTechHierarchy::StandardOrder().end()));
 }
 
 TEST_F(HierarchyEditModelTest, NewHierarchyIsNamedByItsPlaceAndTakesTheDefaultOnlyWhenNoneHasIt) {
@@ -112,8 +111,8 @@ TEST_F(HierarchyEditModelTest, ResetRankingMakesItTheDefaultButNotReadOnly) {
   model.SetSelection(Rows({4}));
   model.MoveUp();
   model.ResetRanking();
-  EXPECT_EQ(Ids(model.Shown()), std::vector<int>(CTechHierarchy::StandardOrder().begin(),
-                                                 CTechHierarchy::StandardOrder().end()));
+  EXPECT_EQ(Ids(model.Shown()),
+            std::vector<int>(CTechHierarchy::StandardOrder().begin(), CTechHierarchy::StandardOrder().end()));
   EXPECT_EQ(model.Shown().m_bDefault, 1);
   EXPECT_EQ(model.At(0).m_bDefault, 0);
   EXPECT_FALSE(model.IsShownStandard());

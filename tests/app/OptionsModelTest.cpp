@@ -1,7 +1,6 @@
-#include "app/OptionsModel.h"
-
 #include <gtest/gtest.h>
 
+#include "app/OptionsModel.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 
@@ -123,7 +122,8 @@ TEST(OptionsModel, ColourTextReadsRedGreenBlueFromTheLowByteUp) {
   for (const ColourCase& c : cases) EXPECT_EQ(options::ColourText(c.colour), c.text);
 }
 
-const options::OutlineRow* FindRow(const std::vector<options::OutlineRow>& rows, const std::string& label, int nth = 0) {
+const options::OutlineRow* FindRow(const std::vector<options::OutlineRow>& rows, const std::string& label,
+                                   int nth = 0) {
   for (const options::OutlineRow& row : rows)
     if (row.label == label && nth-- == 0) return &row;
   return nullptr;
