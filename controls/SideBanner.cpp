@@ -1,5 +1,6 @@
 #include "controls/SideBanner.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ CSideBanner::CSideBanner(QWidget* parent) : QWidget(parent) {
 
 void CSideBanner::SetTitle(const QString& title) {
   m_strTitle = title;
+  // A longer title may widen a dialog that fits its contents.
+  updateGeometry();
   update();
 }
 
@@ -33,7 +36,18 @@ void CSideBanner::SetBitmap(int id) {
   update();
 }
 
-QSize CSideBanner::sizeHint() const { return {320, kHeight}; }
+QFont CSideBanner::TitleFont() const {
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  return titleFont;
+}
+
+// Wide enough for the whole title, so that a dialog sized to its contents never cuts it.
+QSize CSideBanner::sizeHint() const {
+  const int title = QFontMetrics(TitleFont()).horizontalAdvance(m_strTitle);
+  return {std::max(320, kMargin + kIconSize + kMargin + title + kMargin), kHeight};
+}
 QSize CSideBanner::minimumSizeHint() const { return {120, kHeight}; }
 
 void CSideBanner::paintEvent(QPaintEvent*) {
@@ -68,10 +82,7 @@ void CSideBanner::paintEvent(QPaintEvent*) {
     textLeft = iconRect.right() + kMargin;
   }
   p.setRenderHint(QPainter::TextAntialiasing);
-  QFont titleFont = font();
-  titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-  p.setFont(titleFont);
+  p.setFont(TitleFont());
   p.setPen(Qt::white);
   const QRect textRect(textLeft, 0, area.width() - textLeft - kMargin, area.height());
   p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,

@@ -28,6 +28,7 @@ class CSideBanner : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  QFont TitleFont() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

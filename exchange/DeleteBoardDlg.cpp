@@ -18,7 +18,7 @@ enum DeleteBoardText : unsigned {
   kStrTitle = 20056,
   kStrDeleteBoard = 20057,
   kStrCancel = 20431,
-  kStrNotReadNothingDeleted = 20900,
+  kStrNotReadNothingDeleted = 20620,
 };
 
 enum DeleteBoardIcon : int { kIconDeleteBoard = 443 };

@@ -3,7 +3,6 @@
 // after each step.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -364,26 +363,28 @@ TEST_F(BoardFileDialogs, AFailedWriteNamesTheFileKeepsTheOldOneAndIsNotASave) {
   const std::string stored = Bytes(path);
   CBoard board;
   FillBoard(board, 9, "New one", false);
-  // A folder where the temporary file cannot be made.
-  ::chmod(FileSystem::ProgramDirectory().c_str(), 0500);
-  const bool canWrite = std::ofstream(dir + "probe").good();
-  if (canWrite) {
-    ::chmod(FileSystem::ProgramDirectory().c_str(), 0700);
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
   CSaveBoardDlg dialog;
   dialog.m_bSaveAs = true;
   dialog.m_pBoard = &board;
   dialog.m_strDirectory = dir;
   ASSERT_TRUE(dialog.Start());
   dialog.show();
-  Click(dialog.SaveButton());
-  ::chmod(FileSystem::ProgramDirectory().c_str(), 0700);
+  dialog.NameEdit()->setText("Renamed");
+  {
+    // A full disk: the new file cannot grow past a few bytes.
+    CFileSizeLimit full(100);
+    Click(dialog.SaveButton());
+  }
   EXPECT_FALSE(dialog.Saved());
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find(path), std::string::npos);
   EXPECT_EQ(Bytes(path), stored);
+  EXPECT_EQ(board.m_strName, "New one");
+  // The list still matches the file: a second try once there is room saves the board.
+  Click(dialog.SaveButton());
+  EXPECT_TRUE(dialog.Saved());
+  EXPECT_EQ(board.m_strName, "Renamed");
 }
 
 TEST_F(BoardFileDialogs, AFileThatCouldNotBeReadIsNeverWritten) {
