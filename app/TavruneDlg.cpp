@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/CellPadDlg.h"
 #include "app/Clipboard.h"
 #include "app/HintPainter.h"
 #include "app/OptionsDlg.h"
@@ -207,6 +208,7 @@ void CTavruneDlg::InitializeLayout() {
                                                   const std::string& dir, int source, int assignmentType) {
     return CImportBoardDlg::Run(this, board, solver, drive, dir, source, assignmentType);
   };
+  InstallDialogHooks();
   UpdateTitleAndMode();
 
   const std::string stored = Settings::GetString(kSettingWindowPlacement, "");
@@ -235,6 +237,13 @@ void CTavruneDlg::InitializeLayout() {
 
   HierarchyFile::LoadTechHierarchies(*m_pBoardSolver);
   m_nTimerId = startTimer(kTimerPeriodMs);
+}
+
+void CTavruneDlg::InstallDialogHooks() {
+  ViewDialogHooks& hooks = m_pView->GetDialogHooks();
+  hooks.openCellPad = [this](int, int col, int row, const QRect& viewScreenRect) {
+    if (ShowCellPad(*m_pView, col, row, viewScreenRect)) UpdateTitleAndMode();
+  };
 }
 
 QPushButton* CTavruneDlg::MakeShadeButton(unsigned id, QWidget* parent) {

@@ -137,6 +137,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
 
  private:
   void InitializeLayout();
+  // Gives the view the dialogs that its operations open.
+  void InstallDialogHooks();
   QWidget* BuildPaneColumn();
   QPushButton* MakeShadeButton(unsigned id, QWidget* parent);
   QWidget* BuildBoardColumn();
