@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -137,11 +138,25 @@ bool WindowPlacement::Parse(const std::string& text, WindowPlacement* out) {
     }
   }
   if (numbers.size() != 10) return false;
+  // The flags and the show command are unsigned 32-bit numbers, the positions signed ones; a value
+  // outside its type was not written by this program.
+  for (int i = 0; i < 2; ++i)
+    if (numbers[i] < 0 || numbers[i] > static_cast<long long>(UINT32_MAX)) return false;
+  for (int i = 2; i < 10; ++i)
+    if (numbers[i] < INT32_MIN || numbers[i] > INT32_MAX) return false;
   out->flags = static_cast<unsigned>(numbers[0]);
   out->showCmd = static_cast<unsigned>(numbers[1]);
   int* targets[] = {&out->minX, &out->minY, &out->maxX, &out->maxY, &out->left, &out->top, &out->right, &out->bottom};
   for (int i = 0; i < 8; ++i) *targets[i] = static_cast<int>(numbers[i + 2]);
   return true;
+}
+
+bool WindowPlacement::IsSensible(int desktopLeft, int desktopTop, int desktopRight, int desktopBottom) const {
+  const long long width = static_cast<long long>(right) - left;
+  const long long height = static_cast<long long>(bottom) - top;
+  if (width <= 0 || height <= 0 || width > kMaxExtent || height > kMaxExtent) return false;
+  // Some part of the window must lie on the desktop, or nobody could ever reach it.
+  return left < desktopRight && right > desktopLeft && top < desktopBottom && bottom > desktopTop;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -426,9 +441,13 @@ bool CTavruneDlg::RestoreWindowPlacement() {
   }
   WindowPlacement placement;
   if (!WindowPlacement::Parse(text, &placement)) return false;
+  QRect desktop(0, 0, 1, 1);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) desktop = screen->virtualGeometry();
+  if (!placement.IsSensible(desktop.left(), desktop.top(), desktop.left() + desktop.width(),
+                            desktop.top() + desktop.height()))
+    return false;
   const int width = placement.right - placement.left + grow;
   const int height = placement.bottom - placement.top + grow;
-  if (width <= 0 || height <= 0) return false;
   setGeometry(placement.left, placement.top, width, height);
   if (placement.flags & WindowPlacement::kRestoreToMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   return true;

@@ -41,9 +41,15 @@ struct WindowPlacement {
   int minX = -1, minY = -1, maxX = -1, maxY = -1;
   int left = 0, top = 0, right = 0, bottom = 0;
 
+  // The widest and highest window that any screen could want (an 8K display).
+  static constexpr long long kMaxExtent = 8192;
+
   std::string Format() const;
-  // False unless the text holds exactly ten numbers.
+  // False unless the text holds exactly ten numbers, each within its 32-bit type.
   static bool Parse(const std::string& text, WindowPlacement* out);
+  // True when the normal rectangle is a window that could be shown: a size from 1 to kMaxExtent
+  // each way, and a part of it on the desktop given by its edges.
+  bool IsSensible(int desktopLeft, int desktopTop, int desktopRight, int desktopBottom) const;
 };
 
 class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPaneOwner {

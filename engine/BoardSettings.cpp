@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,115 +28,147 @@ struct Gradient {
   int& nFading;
 };
 
+// The range that each numeric setting is held to when it is read: what its option page offers, so
+// that no stored value reaches the layout or the painting out of range (the defaults are those of
+// BoardScreenSettings and BoardPrintSettings).
+struct Range {
+  int low;
+  int high;
+};
+constexpr Range kFlag{0, 1};
+constexpr Range kLineWidth{0, 5};
+constexpr Range kHighlightStyle{0, 2};
+constexpr Range kFading{0, 6};
+constexpr COLORREF kColourBits = 0xFFFFFF;
+
+// The eight integers of a print attribute string, in their order: marker, show, colour, font, size,
+// alignment, bold, italic. The marker is kept as written; the colour is held to 24 bits.
+constexpr Range kAttributeRanges[8] = {{INT_MIN, INT_MAX}, kFlag, {0, 0}, {0, 3}, {0, 6}, {0, 2}, kFlag, kFlag};
+constexpr int kAttributeColour = 2;
+
 bool IsBoardSize(int n) { return n == 9 || n == 16; }
 // The zoom commands offer 50 to 400 percent; anything else is not a value this program wrote.
 bool IsZoom(int n) { return n >= 50 && n <= 400; }
 
-// Eight integers joined by commas, as the print header and footer read them.
-bool IsAttributeText(const std::string& text) {
-  int values[8];
+// Eight integers joined by commas, as the print header and footer read them, each held to its
+// range; false (and text untouched) when the text is not such a string.
+bool HoldAttributeText(std::string& text) {
+  long long values[8];
   int used = 0;
-  if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d%n", &values[0], &values[1], &values[2], &values[3], &values[4],
-                  &values[5], &values[6], &values[7], &used) != 8)
+  if (std::sscanf(text.c_str(), "%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld%n", &values[0], &values[1], &values[2],
+                  &values[3], &values[4], &values[5], &values[6], &values[7], &used) != 8)
     return false;
-  return static_cast<std::size_t>(used) == text.size();
+  if (static_cast<std::size_t>(used) != text.size()) return false;
+  int held[8];
+  for (int i = 0; i < 8; ++i) {
+    held[i] =
+        i == kAttributeColour
+            ? static_cast<int>(static_cast<unsigned long long>(values[i]) & kColourBits)
+            : static_cast<int>(std::clamp<long long>(values[i], kAttributeRanges[i].low, kAttributeRanges[i].high));
+  }
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%d,%d,%d,%d,%d,%d,%d,%d", held[0], held[1], held[2], held[3], held[4], held[5],
+                held[6], held[7]);
+  text = buffer;
+  return true;
 }
 
 // Every stored setting in the order of the settings tables, handed to a reader or a writer.
 template <class Visitor>
 void VisitSettings(CBoard& b, Visitor& v) {
-  v.Value("ViewMode", b.m_nViewMode);
+  v.Value("ViewMode", b.m_nViewMode, kFlag);
   v.Checked("ZoomRatio", b.m_nZoomRatio, IsZoom);
   v.Checked("DefaultBoardSize", b.m_nDefaultBoardSize, IsBoardSize);
-  v.Value("AllowBruteForceTech", b.m_bAllowBruteForceTech);
+  v.Value("AllowBruteForceTech", b.m_bAllowBruteForceTech, kFlag);
 
   BoardScreenSettings& s = b.m_screen;
-  v.Value("ShowGrid", s.bShowGrid);
-  v.Value("BoxLineWidth", s.nBoxLineWidth);
-  v.Value("GridLineWidth", s.nGridLineWidth);
-  v.Value("BoxColour", s.crBoxColour);
-  v.Value("GridColour", s.crGridColour);
-  v.Value("CellHighLightStyle", s.nCellHighLightStyle);
-  v.Value("BackgroundColour", s.crBackgroundColour);
-  v.Value("AlternateColour", s.bAlternateColour);
-  v.Value("UseDefaultBkgColor", s.bUseDefaultBkgColor);
+  v.Value("ShowGrid", s.bShowGrid, kFlag);
+  v.Value("BoxLineWidth", s.nBoxLineWidth, kLineWidth);
+  v.Value("GridLineWidth", s.nGridLineWidth, kLineWidth);
+  v.Colour("BoxColour", s.crBoxColour);
+  v.Colour("GridColour", s.crGridColour);
+  v.Value("CellHighLightStyle", s.nCellHighLightStyle, kHighlightStyle);
+  v.Colour("BackgroundColour", s.crBackgroundColour);
+  v.Value("AlternateColour", s.bAlternateColour, kFlag);
+  v.Value("UseDefaultBkgColor", s.bUseDefaultBkgColor, kFlag);
   v.Fade(Gradient{"BlockColour", nullptr, 0xB4D2FF, "BlockStartColour", "BlockEndColour", "BlockFading",
                   s.crBlockStartColour, s.crBlockEndColour, s.nBlockFading});
   v.Fade(Gradient{"AltBlockColour", nullptr, 0xFFB4B4, "AltBlockStartColour", "AltBlockEndColour", "AltBlockFading",
                   s.crAltBlockStartColour, s.crAltBlockEndColour, s.nAltBlockFading});
-  v.Value("CluesColour", s.crCluesColour);
-  v.Value("GivensColour", s.crGivensColour);
-  v.Value("MarkColour", s.crMarkColour);
-  v.Value("MarkAltColour", s.crMarkAltColour);
-  v.Value("ShowHelper", s.bShowHelper);
-  v.Value("ShowPencilMarksSetMode", s.bShowPencilMarksSetMode);
-  v.Value("SmartPencilsDisplay", s.bSmartPencilsDisplay);
-  v.Value("ShowMistakes", s.bShowMistakes);
+  v.Colour("CluesColour", s.crCluesColour);
+  v.Colour("GivensColour", s.crGivensColour);
+  v.Colour("MarkColour", s.crMarkColour);
+  v.Colour("MarkAltColour", s.crMarkAltColour);
+  v.Value("ShowHelper", s.bShowHelper, kFlag);
+  v.Value("ShowPencilMarksSetMode", s.bShowPencilMarksSetMode, kFlag);
+  v.Value("SmartPencilsDisplay", s.bSmartPencilsDisplay, kFlag);
+  v.Value("ShowMistakes", s.bShowMistakes, kFlag);
   v.Fade(Gradient{"MistakesColour", nullptr, 0x0000FF, "MistakesStartColour", "MistakesEndColour", "MistakesFading",
                   s.crMistakesStartColour, s.crMistakesEndColour, s.nMistakesFading});
-  v.Value("HintCellColour", s.crHintCellColour);
-  v.Value("HintLineColour", s.crHintLineColour);
-  v.Value("CrossOutColour", s.crCrossOutColour);
-  v.Value("HighLightColour", s.crHighLightColour);
+  v.Colour("HintCellColour", s.crHintCellColour);
+  v.Colour("HintLineColour", s.crHintLineColour);
+  v.Colour("CrossOutColour", s.crCrossOutColour);
+  v.Colour("HighLightColour", s.crHighLightColour);
   v.Ranged("WordokuAssignmentType", b.m_nWordokuAssignmentType, 0, 2);
   v.Text("WordokuWordListPath", b.m_strWordokuWordListPath);
   v.Ranged("WordokuLocAssignmentType", b.m_nWordokuLocAssignmentType, 0, 3);
   // Read before the board's size is known: any row, column or block number of a 16x16 board.
   v.Ranged("WordokuLocationNbr", b.m_nWordokuLocationNbr, 0, kMaxGrid);
-  v.Value("RetrieveOnlyClues", s.bRetrieveOnlyClues);
-  v.Value("PlayAnimation", s.bPlayAnimation);
-  v.Value("PlaySoundOnSel", s.bPlaySoundOnSel);
+  v.Value("RetrieveOnlyClues", s.bRetrieveOnlyClues, kFlag);
+  v.Value("PlayAnimation", s.bPlayAnimation, kFlag);
+  v.Value("PlaySoundOnSel", s.bPlaySoundOnSel, kFlag);
 
   BoardPrintSettings& p = b.m_print;
-  v.Value("PrintShowGrid", p.bShowGrid);
-  v.Value("PrintBoxLineWidth", p.nBoxLineWidth);
-  v.Value("PrintGridLineWidth", p.nGridLineWidth);
-  v.Value("PrintBoxColour", p.crBoxColour);
-  v.Value("PrintGridColour", p.crGridColour);
-  v.Value("PrintBackgroundColour", p.crBackgroundColour);
-  v.Value("PrintAlternateColour", p.bAlternateColour);
-  v.Value("PrintUseDefaultBkgColor", p.bUseDefaultBkgColor);
+  v.Value("PrintShowGrid", p.bShowGrid, kFlag);
+  v.Value("PrintBoxLineWidth", p.nBoxLineWidth, kLineWidth);
+  v.Value("PrintGridLineWidth", p.nGridLineWidth, kLineWidth);
+  v.Colour("PrintBoxColour", p.crBoxColour);
+  v.Colour("PrintGridColour", p.crGridColour);
+  v.Colour("PrintBackgroundColour", p.crBackgroundColour);
+  v.Value("PrintAlternateColour", p.bAlternateColour, kFlag);
+  v.Value("PrintUseDefaultBkgColor", p.bUseDefaultBkgColor, kFlag);
   v.Fade(Gradient{"PrintBlockColour", "BlockColour", 0, "PrintBlockStartColour", "PrintBlockEndColour",
                   "PrintBlockFading", p.crBlockStartColour, p.crBlockEndColour, p.nBlockFading});
   v.Fade(Gradient{"PrintBlockAltColour", "AltBlockColour", 0, "PrintAltBlockStartColour", "PrintAltBlockEndColour",
                   "PrintAltBlockFading", p.crAltBlockStartColour, p.crAltBlockEndColour, p.nAltBlockFading});
-  v.Value("PrintCluesColour", p.crCluesColour);
-  v.Value("PrintGivensColour", p.crGivensColour);
-  v.Value("PrintMarkColour", p.crMarkColour);
-  v.Value("PrintMarkAltColour", p.crMarkAltColour);
-  v.Value("PrintShowHelper", p.bShowHelper);
-  v.Value("PrintShowMistakes", p.bShowMistakes);
-  v.Value("PrintMistakesStartColour", p.crMistakesStartColour);
-  v.Value("PrintMistakesEndColour", p.crMistakesEndColour);
-  v.Value("PrintMistakesFading", p.nMistakesFading);
-  v.Value("PrintHighLightColour", p.crHighLightColour);
-  for (int i = 0; i < kPrintAttributeCount; ++i) v.Checked(kAttributeNames[i], p.strAttr[i], IsAttributeText);
+  v.Colour("PrintCluesColour", p.crCluesColour);
+  v.Colour("PrintGivensColour", p.crGivensColour);
+  v.Colour("PrintMarkColour", p.crMarkColour);
+  v.Colour("PrintMarkAltColour", p.crMarkAltColour);
+  v.Value("PrintShowHelper", p.bShowHelper, kFlag);
+  v.Value("PrintShowMistakes", p.bShowMistakes, kFlag);
+  v.Colour("PrintMistakesStartColour", p.crMistakesStartColour);
+  v.Colour("PrintMistakesEndColour", p.crMistakesEndColour);
+  v.Value("PrintMistakesFading", p.nMistakesFading, kFading);
+  v.Colour("PrintHighLightColour", p.crHighLightColour);
+  for (int i = 0; i < kPrintAttributeCount; ++i) v.Attribute(kAttributeNames[i], p.strAttr[i]);
 }
 
 bool ReadDword(const char* name, DWORD& out) {
   return RegGetDword(HKEY_CURRENT_USER, kSettingsKey, name, &out) == kRegOk;
 }
 
-// Takes each stored value into its field; a missing value leaves the field's default, and a value
-// that fails its check counts as missing.
+// Takes each stored value into its field; a missing value leaves the field's default, a value that
+// fails its check counts as missing, and a number outside its range is held to it.
 class CSettingsReader {
  public:
-  void Value(const char* name, int& field) {
-    Checked(name, field, [](int) { return true; });
-  }
-  void Value(const char* name, COLORREF& field) {
+  void Value(const char* name, int& field, Range range) {
     DWORD value = 0;
-    if (ReadDword(name, value)) field = value;
+    if (ReadDword(name, value)) field = std::clamp(static_cast<int>(value), range.low, range.high);
+  }
+  void Colour(const char* name, COLORREF& field) {
+    DWORD value = 0;
+    if (ReadDword(name, value)) field = value & kColourBits;
   }
   template <class Valid>
   void Checked(const char* name, int& field, Valid valid) {
     DWORD value = 0;
     if (ReadDword(name, value) && valid(static_cast<int>(value))) field = static_cast<int>(value);
   }
-  template <class Valid>
-  void Checked(const char* name, std::string& field, Valid valid) {
+  void Attribute(const char* name, std::string& field) {
     std::string value;
-    if (RegGetString(HKEY_CURRENT_USER, kSettingsKey, name, &value) == kRegOk && valid(value)) field = value;
+    if (RegGetString(HKEY_CURRENT_USER, kSettingsKey, name, &value) == kRegOk && HoldAttributeText(value))
+      field = value;
   }
   void Text(const char* name, std::string& field) { RegGetString(HKEY_CURRENT_USER, kSettingsKey, name, &field); }
   // A stored value outside [low, high] becomes 0, a missing one keeps the field.
@@ -148,13 +182,14 @@ class CSettingsReader {
   void Fade(const Gradient& g) {
     DWORD flat = g.presetFrom ? m_legacy[g.presetFrom] : g.preset;
     ReadDword(g.legacy, flat);
+    flat &= kColourBits;
     m_legacy[g.legacy] = flat;
     g.crStart = flat;
     g.crEnd = flat;
     g.nFading = 0;
-    Value(g.start, g.crStart);
-    Value(g.end, g.crEnd);
-    Value(g.fading, g.nFading);
+    Colour(g.start, g.crStart);
+    Colour(g.end, g.crEnd);
+    Value(g.fading, g.nFading, kFading);
   }
 
  private:
@@ -163,20 +198,20 @@ class CSettingsReader {
 
 class CSettingsWriter {
  public:
-  void Value(const char* name, int field) { Dword(name, static_cast<DWORD>(field)); }
-  void Value(const char* name, COLORREF field) { Dword(name, field); }
-  template <class T, class Valid>
-  void Checked(const char* name, const T& field, Valid) {
+  void Value(const char* name, int field, Range = {}) { Dword(name, static_cast<DWORD>(field)); }
+  void Colour(const char* name, COLORREF field) { Dword(name, field); }
+  template <class Valid>
+  void Checked(const char* name, int field, Valid) {
     Value(name, field);
   }
-  void Value(const char* name, const std::string& field) { Text(name, field); }
+  void Attribute(const char* name, const std::string& field) { Text(name, field); }
   void Text(const char* name, const std::string& field) {
     Note(RegSetString(HKEY_CURRENT_USER, kSettingsKey, name, REG_EXPAND_SZ, field));
   }
   void Ranged(const char* name, int field, int, int) { Value(name, field); }
   void Fade(const Gradient& g) {
-    Value(g.start, g.crStart);
-    Value(g.end, g.crEnd);
+    Colour(g.start, g.crStart);
+    Colour(g.end, g.crEnd);
     Value(g.fading, g.nFading);
   }
   bool AllWritten() const { return m_bAllWritten; }

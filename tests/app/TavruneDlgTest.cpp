@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -196,6 +197,46 @@ TEST(TavruneDlgLayoutTest, SplitterAndPlacementSurviveARestart) {
   second.close();
 }
 
+TEST(WindowPlacementTest, OnlyAWindowThatCanBeShownIsSensible) {
+  struct Case {
+    const char* text;
+    bool sensible;
+  };
+  const Case cases[] = {
+      {"0,1,-1,-1,-1,-1,40,50,1240,850", true},
+      {"0,1,-1,-1,-1,-1,-100,-100,100,100", true},             // partly off the desktop
+      {"0,1,-1,-1,-1,-1,0,0,8192,8192", true},                 // the largest
+      {"0,1,-1,-1,-1,-1,0,0,8193,600", false},                 // wider than any screen
+      {"0,1,-1,-1,-1,-1,-2147483648,0,2147483647,10", false},  // right - left overflows an int
+      {"0,1,-1,-1,-1,-1,100,100,100,500", false},              // no width
+      {"0,1,-1,-1,-1,-1,500,100,100,500", false},              // negative width
+      {"0,1,-1,-1,-1,-1,5000,5000,5800,5600", false},          // nowhere on the desktop
+  };
+  for (const Case& c : cases) {
+    WindowPlacement placement;
+    ASSERT_TRUE(WindowPlacement::Parse(c.text, &placement)) << c.text;
+    EXPECT_EQ(placement.IsSensible(0, 0, 1600, 1000), c.sensible) << c.text;
+  }
+}
+
+TEST(TavruneDlgLayoutTest, AnUnusablePlacementIsIgnoredAndTheWindowPaints) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  for (const char* text : {"0,1,-1,-1,-1,-1,0,0,99999999999,10", "0,1,-1,-1,-1,-1,-2147483648,0,2147483647,10",
+                           "0,1,-1,-1,-1,-1,0,0,2147483647,2147483647", "2,3,-1,-1,-1,-1,0,0,1000000,1000000"}) {
+    SCOPED_TRACE(text);
+    Settings::SetString("WindowPlacement", text);
+    CTavruneDlg dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
+    // The default size of a first start (1000 x 700, or what the layout needs at least).
+    EXPECT_LT(dialog.width(), 1100);
+    EXPECT_LT(dialog.height(), 800);
+    const QImage shot = dialog.grab().toImage();
+    EXPECT_EQ(shot.size(), dialog.size());
+    dialog.close();
+  }
+}
+
 TEST(WindowPlacementTest, ParsesExactlyTenNumbers) {
   struct Case {
     const char* text;
@@ -205,6 +246,11 @@ TEST(WindowPlacementTest, ParsesExactlyTenNumbers) {
                         {"0,1,-1,-1,-1,-1,10,20,810", false},
                         {"0,1,-1,-1,-1,-1,10,20,810,620,5", false},
                         {"0,1,x,-1,-1,-1,10,20,810,620", false},
+                        // Each number must fit its 32-bit type.
+                        {"0,1,-1,-1,-1,-1,0,0,99999999999,10", false},
+                        {"4294967296,1,-1,-1,-1,-1,10,20,810,620", false},
+                        {"0,-1,-1,-1,-1,-1,10,20,810,620", false},
+                        {"4294967295,1,-2147483648,-1,-1,-1,-10,20,810,2147483647", true},
                         {"", false}};
   for (const Case& c : cases) {
     WindowPlacement placement;
