@@ -230,10 +230,10 @@ TEST_F(BoardSettings, LegacyColoursFillTheMissingGradients) {
 
 TEST_F(BoardSettings, MissingValuesKeepTheirDefaults) {
   Store("BoxColour", 0x010101);
-  Store("PrintGridLineWidth", 7);
+  Store("PrintGridLineWidth", 4);
   const CBoard b;
   EXPECT_EQ(b.m_screen.crBoxColour, 0x010101u);
-  EXPECT_EQ(b.m_print.nGridLineWidth, 7);
+  EXPECT_EQ(b.m_print.nGridLineWidth, 4);
   EXPECT_EQ(b.m_print.crBoxColour, 0x808080u);
   EXPECT_EQ(b.m_screen.nGridLineWidth, 3);
   EXPECT_EQ(b.m_nDefaultBoardSize, 9);
