@@ -12,27 +12,30 @@
 
 namespace {
 
+// Colours get a value of their own from their place in the table.
+constexpr DWORD kPick = 0xFFFFFFFF;
+
 struct DwordField {
   const char* name;
   std::function<void(CBoard&, DWORD)> set;
   std::function<DWORD(const CBoard&)> get;
-  DWORD value = 0;  // a valid value that no default has; 0 picks one
+  DWORD value = kPick;  // a value within the setting's range that no default has
 };
 
 template <class T>
-DwordField General(const char* name, T CBoard::*m, DWORD value = 0) {
+DwordField General(const char* name, T CBoard::*m, DWORD value = kPick) {
   return {name, [m](CBoard& b, DWORD v) { b.*m = static_cast<T>(v); },
           [m](const CBoard& b) { return static_cast<DWORD>(b.*m); }, value};
 }
 template <class T>
-DwordField Screen(const char* name, T BoardScreenSettings::*m) {
+DwordField Screen(const char* name, T BoardScreenSettings::*m, DWORD value = kPick) {
   return {name, [m](CBoard& b, DWORD v) { b.m_screen.*m = static_cast<T>(v); },
-          [m](const CBoard& b) { return static_cast<DWORD>(b.m_screen.*m); }};
+          [m](const CBoard& b) { return static_cast<DWORD>(b.m_screen.*m); }, value};
 }
 template <class T>
-DwordField Print(const char* name, T BoardPrintSettings::*m) {
+DwordField Print(const char* name, T BoardPrintSettings::*m, DWORD value = kPick) {
   return {name, [m](CBoard& b, DWORD v) { b.m_print.*m = static_cast<T>(v); },
-          [m](const CBoard& b) { return static_cast<DWORD>(b.m_print.*m); }};
+          [m](const CBoard& b) { return static_cast<DWORD>(b.m_print.*m); }, value};
 }
 
 using S = BoardScreenSettings;
@@ -43,33 +46,33 @@ const std::vector<DwordField>& DwordFields() {
       General("ViewMode", &CBoard::m_nViewMode, 1),
       General("ZoomRatio", &CBoard::m_nZoomRatio, 250),
       General("DefaultBoardSize", &CBoard::m_nDefaultBoardSize, 16),
-      General("AllowBruteForceTech", &CBoard::m_bAllowBruteForceTech),
-      Screen("ShowGrid", &S::bShowGrid),
-      Screen("BoxLineWidth", &S::nBoxLineWidth),
-      Screen("GridLineWidth", &S::nGridLineWidth),
+      General("AllowBruteForceTech", &CBoard::m_bAllowBruteForceTech, 0),
+      Screen("ShowGrid", &S::bShowGrid, 0),
+      Screen("BoxLineWidth", &S::nBoxLineWidth, 4),
+      Screen("GridLineWidth", &S::nGridLineWidth, 5),
       Screen("BoxColour", &S::crBoxColour),
       Screen("GridColour", &S::crGridColour),
-      Screen("CellHighLightStyle", &S::nCellHighLightStyle),
+      Screen("CellHighLightStyle", &S::nCellHighLightStyle, 2),
       Screen("BackgroundColour", &S::crBackgroundColour),
-      Screen("AlternateColour", &S::bAlternateColour),
-      Screen("UseDefaultBkgColor", &S::bUseDefaultBkgColor),
+      Screen("AlternateColour", &S::bAlternateColour, 0),
+      Screen("UseDefaultBkgColor", &S::bUseDefaultBkgColor, 0),
       Screen("BlockStartColour", &S::crBlockStartColour),
       Screen("BlockEndColour", &S::crBlockEndColour),
-      Screen("BlockFading", &S::nBlockFading),
+      Screen("BlockFading", &S::nBlockFading, 5),
       Screen("AltBlockStartColour", &S::crAltBlockStartColour),
       Screen("AltBlockEndColour", &S::crAltBlockEndColour),
-      Screen("AltBlockFading", &S::nAltBlockFading),
+      Screen("AltBlockFading", &S::nAltBlockFading, 3),
       Screen("CluesColour", &S::crCluesColour),
       Screen("GivensColour", &S::crGivensColour),
       Screen("MarkColour", &S::crMarkColour),
       Screen("MarkAltColour", &S::crMarkAltColour),
-      Screen("ShowHelper", &S::bShowHelper),
-      Screen("ShowPencilMarksSetMode", &S::bShowPencilMarksSetMode),
-      Screen("SmartPencilsDisplay", &S::bSmartPencilsDisplay),
-      Screen("ShowMistakes", &S::bShowMistakes),
+      Screen("ShowHelper", &S::bShowHelper, 0),
+      Screen("ShowPencilMarksSetMode", &S::bShowPencilMarksSetMode, 1),
+      Screen("SmartPencilsDisplay", &S::bSmartPencilsDisplay, 0),
+      Screen("ShowMistakes", &S::bShowMistakes, 0),
       Screen("MistakesStartColour", &S::crMistakesStartColour),
       Screen("MistakesEndColour", &S::crMistakesEndColour),
-      Screen("MistakesFading", &S::nMistakesFading),
+      Screen("MistakesFading", &S::nMistakesFading, 4),
       Screen("HintCellColour", &S::crHintCellColour),
       Screen("HintLineColour", &S::crHintLineColour),
       Screen("CrossOutColour", &S::crCrossOutColour),
@@ -77,32 +80,32 @@ const std::vector<DwordField>& DwordFields() {
       General("WordokuAssignmentType", &CBoard::m_nWordokuAssignmentType, 2),
       General("WordokuLocAssignmentType", &CBoard::m_nWordokuLocAssignmentType, 3),
       General("WordokuLocationNbr", &CBoard::m_nWordokuLocationNbr, 16),
-      Screen("RetrieveOnlyClues", &S::bRetrieveOnlyClues),
-      Screen("PlayAnimation", &S::bPlayAnimation),
-      Screen("PlaySoundOnSel", &S::bPlaySoundOnSel),
-      Print("PrintShowGrid", &P::bShowGrid),
-      Print("PrintBoxLineWidth", &P::nBoxLineWidth),
-      Print("PrintGridLineWidth", &P::nGridLineWidth),
+      Screen("RetrieveOnlyClues", &S::bRetrieveOnlyClues, 0),
+      Screen("PlayAnimation", &S::bPlayAnimation, 0),
+      Screen("PlaySoundOnSel", &S::bPlaySoundOnSel, 0),
+      Print("PrintShowGrid", &P::bShowGrid, 0),
+      Print("PrintBoxLineWidth", &P::nBoxLineWidth, 5),
+      Print("PrintGridLineWidth", &P::nGridLineWidth, 1),
       Print("PrintBoxColour", &P::crBoxColour),
       Print("PrintGridColour", &P::crGridColour),
       Print("PrintBackgroundColour", &P::crBackgroundColour),
-      Print("PrintAlternateColour", &P::bAlternateColour),
-      Print("PrintUseDefaultBkgColor", &P::bUseDefaultBkgColor),
+      Print("PrintAlternateColour", &P::bAlternateColour, 0),
+      Print("PrintUseDefaultBkgColor", &P::bUseDefaultBkgColor, 0),
       Print("PrintBlockStartColour", &P::crBlockStartColour),
       Print("PrintBlockEndColour", &P::crBlockEndColour),
-      Print("PrintBlockFading", &P::nBlockFading),
+      Print("PrintBlockFading", &P::nBlockFading, 6),
       Print("PrintAltBlockStartColour", &P::crAltBlockStartColour),
       Print("PrintAltBlockEndColour", &P::crAltBlockEndColour),
-      Print("PrintAltBlockFading", &P::nAltBlockFading),
+      Print("PrintAltBlockFading", &P::nAltBlockFading, 1),
       Print("PrintCluesColour", &P::crCluesColour),
       Print("PrintGivensColour", &P::crGivensColour),
       Print("PrintMarkColour", &P::crMarkColour),
       Print("PrintMarkAltColour", &P::crMarkAltColour),
-      Print("PrintShowHelper", &P::bShowHelper),
-      Print("PrintShowMistakes", &P::bShowMistakes),
+      Print("PrintShowHelper", &P::bShowHelper, 0),
+      Print("PrintShowMistakes", &P::bShowMistakes, 0),
       Print("PrintMistakesStartColour", &P::crMistakesStartColour),
       Print("PrintMistakesEndColour", &P::crMistakesEndColour),
-      Print("PrintMistakesFading", &P::nMistakesFading),
+      Print("PrintMistakesFading", &P::nMistakesFading, 2),
       Print("PrintHighLightColour", &P::crHighLightColour),
   };
   return fields;
@@ -113,8 +116,10 @@ const char* const kAttributeNames[kPrintAttributeCount] = {
     "PrintHeaderWordokuAttr",  "PrintHeaderLevelAttr", "PrintFooterDateAttr",     "PrintFooterTimeAttr",
     "PrintFooterDateTimeAttr", "PrintFooterNameAttr",  "PrintFooterWordokuAttr",  "PrintFooterLevelAttr"};
 
-DWORD TestValue(const DwordField& f, std::size_t i) { return f.value ? f.value : 0x100000 + static_cast<DWORD>(i); }
-std::string TestAttribute(int i) { return std::to_string(i) + ",1,2,3,4,5,6,-7"; }
+DWORD TestValue(const DwordField& f, std::size_t i) {
+  return f.value != kPick ? f.value : 0x100000 + static_cast<DWORD>(i);
+}
+std::string TestAttribute(int i) { return std::to_string(i) + ",1," + std::to_string(i * 1000) + ",3,4,2,1,0"; }
 
 // The value names of the settings file, in the order written.
 std::vector<std::string> StoredNames() {
