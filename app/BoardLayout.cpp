@@ -110,6 +110,57 @@ void CBoardLayout::Layout(CBoard& board, int cx, int cy, int nPageLayout) {
     for (int col = 0; col < n; ++col) board.m_cellRect[row][col] = GetCellRect(board, col, row);
 }
 
+namespace {
+
+// The place of a board on a page of cx x cy: the whole page, or its slot of the page grid.
+CRect PlaceOnPage(int cx, int cy, int nPageLayout) {
+  const std::optional<PageSlot> slot = CBoardLayout::SlotOf(nPageLayout);
+  if (!slot) return CRect{0, 0, cx, cy};
+  const int w = cx / slot->nColumns, h = cy / slot->nRows;
+  return CRect{slot->nColumn * w, slot->nRow * h, (slot->nColumn + 1) * w, (slot->nRow + 1) * h};
+}
+
+// Moves first..last inside low..high when it is no longer than the range; else centres it.
+int ShiftInto(int first, int last, int low, int high) {
+  if (last - first > high - low) return (low + high - first - last) / 2;
+  if (first < low) return low - first;
+  if (last > high) return high - last;
+  return 0;
+}
+
+}  // namespace
+
+PageOffset CBoardLayout::LayoutOnPage(CBoard& board, int cx, int cy, int nPageLayout,
+                                      const std::function<PrintBands(int nCellSize)>& bandsOf) {
+  const int keptZoom = board.m_nZoomRatio;
+  board.m_nZoomRatio = 100;
+  const CRect place = PlaceOnPage(cx, cy, nPageLayout);
+  const std::optional<PageSlot> slot = SlotOf(nPageLayout);
+  const int columns = slot ? slot->nColumns : 1, rows = slot ? slot->nRows : 1;
+  int areaW = cx, areaH = cy;
+  PrintBands bands;
+  // Each round shrinks the area by what stuck out, so a few rounds are enough; the bound only
+  // guards against settings that never fit.
+  for (int round = 0; round < 64; ++round) {
+    Layout(board, areaW, areaH, nPageLayout);
+    if (board.m_nCellSize <= 0) break;
+    bands = bandsOf ? bandsOf(board.m_nCellSize) : PrintBands{};
+    const int overW = (board.m_nBoardRight - board.m_nBoardLeft) - (place.right - place.left);
+    const int overH =
+        (board.m_nBoardBottom + bands.nBelow - board.m_nBoardTop + bands.nAbove) - (place.bottom - place.top);
+    if (overW <= 0 && overH <= 0) break;
+    if (overW > 0) areaW -= overW * columns + columns;
+    if (overH > 0) areaH -= overH * rows + rows;
+    if (areaW <= 0 || areaH <= 0) break;
+  }
+  board.m_nZoomRatio = keptZoom;
+  PageOffset offset;
+  if (board.m_nCellSize <= 0) return offset;
+  offset.dx = ShiftInto(board.m_nBoardLeft, board.m_nBoardRight, place.left, place.right);
+  offset.dy = ShiftInto(board.m_nBoardTop - bands.nAbove, board.m_nBoardBottom + bands.nBelow, place.top, place.bottom);
+  return offset;
+}
+
 CRect CBoardLayout::GetCellRect(const CBoard& board, int col, int row) {
   const int box = board.m_nBoxSize, cell = board.m_nCellSize;
   CRect r;

@@ -4,6 +4,7 @@
 // per page, or 2, 4, 6 or 12 per page) share it; the results live in the board's geometry fields.
 // Plain maths, no widgets, so the page tables can be tested on their own.
 
+#include <functional>
 #include <optional>
 
 #include "engine/Board.h"
@@ -16,6 +17,20 @@ struct PageSlot {
   int nRow = 0;
 };
 
+// The room that the texts printed with a board take above and below its rectangle, for a cell
+// size (they scale with the cell).
+struct PrintBands {
+  int nAbove = 0;
+  int nBelow = 0;
+};
+
+// Where a printed board ended up: the shift that keeps it and its texts inside its place on the
+// page, to be added to every coordinate the layout stored.
+struct PageOffset {
+  int dx = 0;
+  int dy = 0;
+};
+
 class CBoardLayout {
  public:
   // Page layout code 0 is one board centred in the (zoomed) area.
@@ -23,6 +38,13 @@ class CBoardLayout {
 
   // cx and cy are the drawing area's size in device pixels.
   static void Layout(CBoard& board, int cx, int cy, int nPageLayout);
+
+  // Lays the board out for printing in a page of cx x cy pixels: at zoom 100 whatever the screen
+  // zoom, and made smaller until the board, its frame and the bands that bandsOf gives for the
+  // cell size fit inside the board's place on the page (the whole page for code 0). The board's
+  // zoom setting is left as it was.
+  static PageOffset LayoutOnPage(CBoard& board, int cx, int cy, int nPageLayout,
+                                 const std::function<PrintBands(int nCellSize)>& bandsOf);
 
   static CRect GetCellRect(const CBoard& board, int col, int row);
   // The stored rectangle moved by the scroll origin; {0, 0, 1, 1} for a cell outside the board.

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -129,6 +130,31 @@ void CPrintHeaderFooter::PrintObjects(QPainter& dc, int nFirstAttr, int nBand) c
     if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
     DrawPrintText(dc, object, attr, nBand);
   }
+}
+
+PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) const {
+  PrintBands bands;
+  if (!device) return bands;
+  if (m_board.m_bMultiBoardPage != 0) {
+    const int h = QFontMetrics(MakeFont(0, 3 * nCellSize / 10, true, false), device).height() * 10 / 9;
+    return PrintBands{h, h};
+  }
+  const auto lineOf = [&](const PrintTextAttr& attr, bool twoLines) {
+    const QFont font = MakeFont(attr.nFont, FontHeight(attr.nSize, nCellSize), attr.bBold != 0, attr.bItalic != 0);
+    const int h = QFontMetrics(font, device).height() * 5 / 4;
+    return twoLines ? 2 * h : h;
+  };
+  bands.nAbove = lineOf(PrintTextAttr{1, kBlack, 1, 1, kAlignLeft, 1, 0}, false);
+  for (int i = 0; i < int(kObjectOfAttribute.size()); ++i) {
+    const int object = kObjectOfAttribute[i];
+    if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
+    PrintTextAttr attr;
+    if (ParseAttributes(m_board.m_print.strAttr[kAttrHeaderDate + i], attr) && attr.nShow != 0)
+      bands.nAbove = std::max(bands.nAbove, lineOf(attr, object == kPrintName));
+    if (ParseAttributes(m_board.m_print.strAttr[kAttrFooterDate + i], attr) && attr.nShow != 0)
+      bands.nBelow = std::max(bands.nBelow, lineOf(attr, object == kPrintName));
+  }
+  return bands;
 }
 
 void CPrintHeaderFooter::PrintHeader(QPainter& dc) const {

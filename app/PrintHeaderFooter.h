@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "app/BoardLayout.h"
 #include "engine/Board.h"
 
 class QPainter;
+class QPaintDevice;
 
 // The objects of a header or footer, by the numbers their texts are asked for with.
 enum PrintObject : int {
@@ -66,6 +68,10 @@ class CPrintHeaderFooter {
   static std::string ProductLine();
   // The product line at the bottom of a page title.
   static std::string PageTitleProductLine();
+
+  // The room the header and footer (or, on a multi-board page, the page title) take above and
+  // below the board at a cell size, measured with the fonts of the device they print on.
+  PrintBands Bands(const QPaintDevice* device, int nCellSize) const;
 
   void PrintHeader(QPainter& dc) const;
   void PrintFooter(QPainter& dc) const;

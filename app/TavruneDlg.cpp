@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/BoardPrinter.h"
 #include "app/CellPadDlg.h"
 #include "app/Clipboard.h"
 #include "app/HintPainter.h"
@@ -87,14 +88,10 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
 constexpr unsigned kPendingCommands[] = {
     kIdExportClipboard,
     kIdExportFile,
-    kIdPrintPreview,
-    kIdPrintBoard,
-    kIdMultiBoardPrint,
     kIdSpecialGeneration,
     kIdCheckUpdate,
     kIdAbout,
     kIdJumpToTechnique,
-    kIdFilePrintAlias,
 };
 // clang-format on
 
@@ -165,6 +162,9 @@ bool WindowPlacement::IsSensible(int desktopLeft, int desktopTop, int desktopRig
 CTavruneDlg::CTavruneDlg(QWidget* parent) : QMainWindow(parent) {}
 
 CTavruneDlg::~CTavruneDlg() {
+  // An open preview draws through the view: it closes before the view goes.
+  delete m_pPrinter;
+  m_pPrinter = nullptr;
   SaveLayoutOnClose();
   // The view points into the board and the solver: it goes first.
   delete m_pView;
@@ -183,6 +183,12 @@ bool CTavruneDlg::OnInitDialog() {
 
   setWindowTitle(QString::fromLatin1(kProductText));
   InitializeLayout();
+  m_pPrinter = new CBoardPrinter(
+      this, [this] { return m_pView; },
+      [this] {
+        return PrintPlan::Job{m_bMultiBoardPrint != 0, m_nBoardsPerPage, m_nBoardsPerSolPage, m_nBoardPages,
+                              m_nSolPages};
+      });
   m_nMenuStyle = static_cast<int>(Settings::GetDword(kSettingMenuStyle, 1));
   return true;
 }
@@ -819,6 +825,16 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
     case kIdMenuStyleClassic:
     case kIdMenuStyleXp:
       SetMenuStyle(id == kIdMenuStyleXp ? 1 : 0);
+      return true;
+    case kIdPrintBoard:
+    case kIdFilePrintAlias:
+      PrintBoard();
+      return true;
+    case kIdPrintPreview:
+      OnPrintPreview();
+      return true;
+    case kIdMultiBoardPrint:
+      OnMultiBoardPrint();
       return true;
     case kIdHomePage:
       QDesktopServices::openUrl(QUrl(ToQt(Settings::GetString(kSettingHomePage, kDefaultHomePage))));

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@
 #include "panels/HintInfoPane.h"
 
 class CBoard;
+class CBoardPrinter;
 class CBoardSolver;
+class CMultiBoardPrintDlg;
 class CSolveStep;
 class QAction;
 class QLabel;
@@ -108,6 +111,23 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   void CopyBoardToClipboard() override;
   void SetStatusText(const std::string& text, int life) override { SetStatusText(text, life, false); }
   void NewBoard() override;
+  bool IsMultiBoardPrint() const override { return m_bMultiBoardPrint != 0; }
+  int GetBoardsPerPage() const override { return m_nBoardsPerPage; }
+  int GetBoardsPerSolPage() const override { return m_nBoardsPerSolPage; }
+  int GetBoardPages() const override { return m_nBoardPages; }
+  const CBoard* GetPrintBoard(int nIndex) const override;
+
+  // ---- Printing ----
+  // Print Board: the print dialog, then the pages of a single board or of the multi-board run in
+  // hand; multi-board mode always ends with it.
+  void PrintBoard();
+  void OnPrintPreview();
+  void OnMultiBoardPrint();
+  CBoardPrinter* GetPrinter() const { return m_pPrinter; }
+  // Seams for the tests: where Print Board sends the pages instead of the print dialog, and how the
+  // multi-board dialog runs instead of modally.
+  void SetPrintOverride(std::function<void(CBoardPrinter&)> print) { m_printOverride = std::move(print); }
+  void SetMultiBoardDialogRunner(std::function<int(CMultiBoardPrintDlg&)> run) { m_runMultiBoardDlg = std::move(run); }
 
   // ---- The hint pane's owner ----
   const CBoard* GetHintBoard() const override { return m_pView ? m_pBoard.get() : nullptr; }
@@ -162,12 +182,17 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   std::string NameDescription() const;
   void RefreshStatusBar();
   void SetMenuStyle(int style);
+  // Frees the boards of a multi-board run; safe to call on every road that ends one.
+  void ClearPrintBoards();
 
   std::unique_ptr<CSolveStep> m_pSolveStep;
   std::unique_ptr<CBoardSolver> m_pBoardSolver;
   std::unique_ptr<CBoard> m_pBoard;
 
   CTavruneView* m_pView = nullptr;
+  CBoardPrinter* m_pPrinter = nullptr;
+  std::function<void(CBoardPrinter&)> m_printOverride;
+  std::function<int(CMultiBoardPrintDlg&)> m_runMultiBoardDlg;
   QSplitter* m_pSplitter = nullptr;
   QTabWidget* m_pTabs = nullptr;
   std::array<QWidget*, 3> m_panes{};
@@ -198,7 +223,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   std::string m_strDirectory;
 
  public:
-  // The multi-board print context that the page printing fills.
+  // The multi-board print context that the multi-board dialog fills and the page printing reads.
   int m_bMultiBoardPrint = 0;
   int m_nBoardsPerPage = 1;
   int m_nBoardsPerSolPage = 1;

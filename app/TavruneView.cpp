@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "app/BoardLayout.h"
+#include "app/PrintHeaderFooter.h"
 #include "app/ViewInput.h"
 #include "engine/BoardSolver.h"
 #include "engine/Host.h"
@@ -871,10 +872,15 @@ void CTavruneView::OnEndPrinting(QPainter& /*dc*/, ViewPrintInfo& /*info*/) {}
 void CTavruneView::PrintOneBoard(QPainter& dc, const QRect& rect, int layoutCode) {
   CBoard& board = *m_pBoard;
   board.m_bPrintRendering = 1;
-  CBoardLayout::Layout(board, rect.width(), rect.height(), layoutCode);
+  // A page is laid out at zoom 100 and kept, with its header and footer, inside the printable
+  // area: the screen zoom would otherwise push a board off the paper or shrink it to a stamp.
+  const CPrintHeaderFooter texts(board);
+  const QPaintDevice* device = dc.device();
+  const PageOffset offset = CBoardLayout::LayoutOnPage(board, rect.width(), rect.height(), layoutCode,
+                                                       [&](int cell) { return texts.Bands(device, cell); });
   board.m_bPrintRendering = 0;
   dc.save();
-  dc.translate(rect.topLeft());
+  dc.translate(rect.topLeft() + QPoint(offset.dx, offset.dy));
   m_pPainter->Paint(dc);
   dc.restore();
 }

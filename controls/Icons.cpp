@@ -175,6 +175,24 @@ void DrawCopySettings(QPainter& p) {
   p.drawRoundedRect(QRectF(11.5, 8.5, 16, 19), 2, 2);
 }
 
+// A sheet of paper with its boards as small squares; the current choice is drawn in blue.
+void DrawPage(QPainter& p, int columns, int rows, bool current) {
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6.5, 2.5, 19, 27));
+  const QColor fill = current ? kBlue : QColor(0xA0, 0xA0, 0xA8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  const double w = 15.0 / columns, h = 23.0 / rows;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) p.drawRect(QRectF(8.5 + c * w + 0.75, 4.5 + r * h + 0.75, w - 1.5, h - 1.5));
+}
+
+template <int Columns, int Rows, bool Current>
+void DrawPageOf(QPainter& p) {
+  DrawPage(p, Columns, Rows, Current);
+}
+
 struct IconPainter {
   int id;
   void (*draw)(QPainter&);
@@ -200,6 +218,14 @@ constexpr IconPainter kPainters[] = {
     {kIconNext, DrawNext},
     {kIconPrevious, DrawPrevious},
     {kIconCopySettings, DrawCopySettings},
+    {kIconTwoBoards, DrawPageOf<1, 2, false>},
+    {kIconTwoBoardsCurrent, DrawPageOf<1, 2, true>},
+    {kIconFourBoards, DrawPageOf<2, 2, false>},
+    {kIconFourBoardsCurrent, DrawPageOf<2, 2, true>},
+    {kIconSixBoards, DrawPageOf<2, 3, false>},
+    {kIconSixBoardsCurrent, DrawPageOf<2, 3, true>},
+    {kIconTwelveBoards, DrawPageOf<3, 4, false>},
+    {kIconTwelveBoardsCurrent, DrawPageOf<3, 4, true>},
 };
 
 const IconPainter* FindPainter(int id) {

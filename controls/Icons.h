@@ -25,6 +25,15 @@ enum IconId : int {
   kIconCurrentItem = 439,
   kIconCopySettings = 453,
   kIconStop = 443,
+  // A page of boards, plain and marked as the current choice.
+  kIconTwoBoards = 466,
+  kIconTwoBoardsCurrent = 467,
+  kIconFourBoards = 468,
+  kIconFourBoardsCurrent = 469,
+  kIconSixBoards = 470,
+  kIconSixBoardsCurrent = 471,
+  kIconTwelveBoards = 480,
+  kIconTwelveBoardsCurrent = 481,
 };
 
 // The icon of a resource id; a null icon for an id that has none.

@@ -127,7 +127,7 @@ TEST_F(TavruneDlgTest, CommandsEndInTheViewAndSetTheirStatus) {
   EXPECT_EQ(m_dialog.GetStatus().GetText(), "unchanged");
 
   // Commands without their dialog keep an item that cannot be chosen.
-  for (unsigned id : {kIdPrintBoard, kIdAbout}) {
+  for (unsigned id : {kIdCheckUpdate, kIdAbout}) {
     EXPECT_TRUE(CTavruneDlg::IsPendingCommand(id));
     EXPECT_FALSE(m_dialog.GetCommandUi(id).enabled) << id;
   }
