@@ -62,6 +62,7 @@ namespace {
 constexpr std::size_t kDefaultNameLimit = 255;
 // "Missing Folder", "No Write Permission", "Name Too Long", "Not a Regular File", "Write Error".
 constexpr unsigned kStrWriteCheckBase = 20560;
+constexpr unsigned kStrWriteFailed = 20566;
 constexpr const char* kTempMarker = ".tmp";
 constexpr std::size_t kTempRandomLength = 6;
 constexpr int kMaxLinkDepth = 40;
@@ -317,6 +318,13 @@ WriteCheck CheckWritable(const std::string& path, std::string* detail) {
   ::close(fd);
   ::unlink(temp.c_str());
   return WriteCheck::kOk;
+}
+
+std::string WriteFailedText(const std::string& path, const std::string& error) {
+  // The replacement's error starts with the file it was about; the sentence names it already.
+  std::string reason = error;
+  if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
+  return FormatText(kStrWriteFailed, {path, reason});
 }
 
 std::string WriteCheckText(WriteCheck check) {

@@ -71,6 +71,9 @@ enum class WriteCheck { kOk, kMissingFolder, kNoPermission, kNameTooLong, kNotRe
 WriteCheck CheckWritable(const std::string& path, std::string* detail = nullptr);
 // The words for a WriteCheck result in the current language ("Missing Folder" ...).
 std::string WriteCheckText(WriteCheck check);
+// "The file %s could not be written (%s). It was left as it was." in the current language, for
+// whoever must tell the user that a replacement failed; error is what the replacement said.
+std::string WriteFailedText(const std::string& path, const std::string& error);
 
 // The final target of a chain of symbolic links (path itself when it is no link); a dangling link
 // gives the missing file it points to.

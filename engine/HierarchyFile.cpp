@@ -18,6 +18,18 @@ namespace {
 
 constexpr unsigned kStrInvalidFile = 20320;
 constexpr unsigned kStrTechniquesAdded = 20322;
+constexpr unsigned kStrStandardUsed = 20567;
+constexpr unsigned kStrFileKeptAs = 20568;
+constexpr unsigned kStrNameNotStorable = 20569;
+constexpr unsigned kStrNotHierarchyFile = 20570;
+constexpr unsigned kStrEndsBeforeFirst = 20571;
+constexpr unsigned kStrNoHierarchy = 20572;
+constexpr unsigned kStrEndsInside = 20573;
+constexpr unsigned kStrUnknownTechnique = 20574;
+constexpr unsigned kStrTechniqueTwice = 20575;
+constexpr unsigned kStrMoreData = 20576;
+constexpr unsigned kStrNoDefault = 20577;
+constexpr unsigned kStrCannotBeRead = 20578;
 constexpr const char* kStandardName = "Standard Hierarchy";
 constexpr int kIdsWithoutChains = 34;
 
@@ -35,8 +47,8 @@ std::string CheckOrder(const CTechHierarchy& h, int n) {
   unsigned long long seen = 0;
   for (int i = 0; i < n; ++i) {
     const int id = h.m_techniques[i].m_nId;
-    if (id < 1 || id > kTechMaxId) return "names an unknown technique (" + std::to_string(id) + ")";
-    if (seen & (1ull << id)) return "names a technique twice (" + std::to_string(id) + ")";
+    if (id < 1 || id > kTechMaxId) return FormatText(kStrUnknownTechnique, {h.m_strName, std::to_string(id)});
+    if (seen & (1ull << id)) return FormatText(kStrTechniqueTwice, {h.m_strName, std::to_string(id)});
     seen |= 1ull << id;
   }
   return {};
@@ -73,15 +85,16 @@ ParsedFile Parse(const std::string& bytes) {
   CArchive ar(bytes);
   std::string header;
   ar >> header;
-  if (ar.IsTruncated() || header != kHeader) return Fail(parsed, "It is not a technique hierarchy file.");
+  if (ar.IsTruncated() || header != kHeader) return Fail(parsed, LoadText(kStrNotHierarchyFile));
   std::int32_t version = 0;
   std::int32_t count = 0;
   ar >> version >> count;
   parsed.version = version;
-  if (ar.IsTruncated()) return Fail(parsed, "It ends before its first hierarchy.");
-  if (count < 1 || count > kMaxHierarchies)
-    return Fail(parsed, "It claims " + std::to_string(count) + " hierarchies; a file holds 1 to " +
-                            std::to_string(kMaxHierarchies) + ".");
+  if (ar.IsTruncated()) return Fail(parsed, LoadText(kStrEndsBeforeFirst));
+  if (count < 1) return Fail(parsed, LoadText(kStrNoHierarchy));
+  // A table holds 20 hierarchies: a larger count gives the first 20, and what follows them is not read.
+  const bool cut = count > kMaxHierarchies;
+  if (cut) count = kMaxHierarchies;
   const bool withoutChains = version == kVersionWithoutChains;
   const int ids = withoutChains ? kIdsWithoutChains : CTechHierarchy::kEntries;
   bool hasDefault = false;
@@ -90,18 +103,18 @@ ParsedFile Parse(const std::string& bytes) {
     CTechHierarchy& h = parsed.records[r];
     h.Serialize(ar, ids);
     if (ar.IsTruncated())
-      return Fail(parsed, "It ends inside hierarchy " + std::to_string(r + 1) + " of " + std::to_string(count) + ".");
+      return Fail(parsed, FormatText(kStrEndsInside, {std::to_string(r + 1), std::to_string(count)}));
     std::string problem = CheckOrder(h, ids);
     if (problem.empty() && withoutChains) {
       AddChains(h);
       problem = CheckOrder(h, CTechHierarchy::kEntries);
     }
-    if (!problem.empty()) return Fail(parsed, "Hierarchy \"" + h.m_strName + "\" " + problem + ".");
+    if (!problem.empty()) return Fail(parsed, problem);
     h.m_bStandard = IsBuiltIn(h);
     hasDefault = hasDefault || h.m_bDefault == 1;
   }
-  if (!ar.AtEnd()) return Fail(parsed, "It holds more data than its " + std::to_string(count) + " hierarchies.");
-  if (!hasDefault) return Fail(parsed, "No hierarchy is marked as the default one.");
+  if (!cut && !ar.AtEnd()) return Fail(parsed, FormatText(kStrMoreData, {std::to_string(count)}));
+  if (!hasDefault) return Fail(parsed, LoadText(kStrNoDefault));
   parsed.state = (version == kVersion || withoutChains) ? FileState::kUsable : FileState::kOtherVersion;
   return parsed;
 }
@@ -109,7 +122,8 @@ ParsedFile Parse(const std::string& bytes) {
 ParsedFile ReadFile(const std::string& path) {
   if (!FileSystem::FileExists(path)) return ParsedFile{FileState::kMissing, 0, {}, {}};
   std::string bytes;
-  if (!FileSystem::ReadWholeFile(path, bytes)) return ParsedFile{FileState::kUnusable, 0, {}, "It cannot be read."};
+  if (!FileSystem::ReadWholeFile(path, bytes))
+    return ParsedFile{FileState::kUnusable, 0, {}, LoadText(kStrCannotBeRead)};
   return Parse(bytes);
 }
 
@@ -131,10 +145,7 @@ int WriteTable(const CTechHierarchy* table, int count, const std::string& path, 
   for (int i = 0; i < count; ++i) {
     std::string unused;
     if (!CArchive::Utf8ToCp1252(table[i].m_strName, unused)) {
-      EngineHost().MessageBox("The hierarchy name \"" + table[i].m_strName +
-                                  "\" holds characters that the technique hierarchy file cannot store. "
-                                  "Nothing was written; please rename the hierarchy.",
-                              MB_OK | MB_ICONWARNING);
+      EngineHost().MessageBox(FormatText(kStrNameNotStorable, {table[i].m_strName}), MB_OK | MB_ICONWARNING);
       return -1;
     }
   }
@@ -144,10 +155,17 @@ int WriteTable(const CTechHierarchy* table, int count, const std::string& path, 
     const std::string aside = FileSystem::FreeSiblingName(path, suffix);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    if (ec) return -1;
+    if (ec) {
+      EngineHost().MessageBox(FileSystem::WriteFailedText(path, ec.message()), MB_OK | MB_ICONWARNING);
+      return -1;
+    }
     if (keptAs) *keptAs = aside;
   }
-  if (!FileSystem::WriteFileAtomically(path, Encode(table, count))) return -1;
+  std::string error;
+  if (!FileSystem::WriteFileAtomically(path, Encode(table, count), &error)) {
+    EngineHost().MessageBox(FileSystem::WriteFailedText(path, error), MB_OK | MB_ICONWARNING);
+    return -1;
+  }
   return count;
 }
 
@@ -158,10 +176,9 @@ int UseStandard(CTechHierarchy* table, int* count, CTechHierarchy* active) {
   return 1;
 }
 
-std::string KeptNote(int written, const std::string& keptAs) {
-  if (!keptAs.empty()) return "\nThe file was kept as " + keptAs + ".";
-  if (written < 0) return "\nThe file was left as it was and could not be replaced.";
-  return {};
+// A write that failed has told the user itself; only a file moved aside needs a word here.
+std::string KeptNote(const std::string& keptAs) {
+  return keptAs.empty() ? std::string() : "\n" + FormatText(kStrFileKeptAs, {keptAs});
 }
 
 }  // namespace
@@ -179,9 +196,9 @@ int LoadTechHierarchies(CTechHierarchy* table, int* count, CTechHierarchy* activ
   }
   if (parsed.state == FileState::kUnusable) {
     UseStandard(table, count, active);
-    const int written = WriteTable(table, *count, path, &keptAs);
-    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + "\n" + parsed.problem +
-                                "\nThe standard hierarchy is used." + KeptNote(written, keptAs),
+    WriteTable(table, *count, path, &keptAs);
+    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + "\n" + parsed.problem + "\n" +
+                                LoadText(kStrStandardUsed) + KeptNote(keptAs),
                             MB_OK | MB_ICONWARNING);
     return *count;
   }
@@ -195,9 +212,9 @@ int LoadTechHierarchies(CTechHierarchy* table, int* count, CTechHierarchy* activ
 
   if (parsed.version == kVersionWithoutChains)
     for (int i = 0; i < *count; ++i) table[i].DebugDump();
-  const int written = WriteTable(table, *count, path, &keptAs);
+  WriteTable(table, *count, path, &keptAs);
   std::string text = LoadText(kStrTechniquesAdded);
-  if (parsed.state == FileState::kOtherVersion || written < 0) text += KeptNote(written, keptAs);
+  if (parsed.state == FileState::kOtherVersion) text += KeptNote(keptAs);
   EngineHost().MessageBox(text, MB_OK | MB_ICONINFORMATION);
   return *count;
 }
@@ -206,8 +223,7 @@ int SaveTechHierarchy(const CTechHierarchy* table, int count, const std::string&
   std::string keptAs;
   const int written = WriteTable(table, count, path, &keptAs);
   if (!keptAs.empty())
-    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + KeptNote(written, keptAs),
-                            MB_OK | MB_ICONWARNING);
+    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + KeptNote(keptAs), MB_OK | MB_ICONWARNING);
   return written;
 }
 

@@ -3,6 +3,7 @@
 // Dutch texts sit 1000, 2000 and 3000 further. Switching the language changes only the offset.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 // Ids of the texts that the engine itself needs by name; every other id is used as a number
@@ -50,4 +51,18 @@ class CLanguage {
 // Shorthand for the many callers that fetch a text of the current language.
 inline std::string LoadText(unsigned id, int mode = kModePlain) {
   return CLanguage::GetLanguage()->GetString(id, mode);
+}
+
+// The text of id with each "%s" replaced by the next argument in turn, so that a translation can
+// put the file name and the reason wherever its sentence needs them.
+inline std::string FormatText(unsigned id, std::initializer_list<std::string> args) {
+  std::string text = LoadText(id);
+  std::size_t at = 0;
+  for (const std::string& arg : args) {
+    at = text.find("%s", at);
+    if (at == std::string::npos) break;
+    text.replace(at, 2, arg);
+    at += arg.size();
+  }
+  return text;
 }

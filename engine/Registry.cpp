@@ -5,6 +5,7 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
+#include "engine/Language.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -38,6 +39,9 @@ struct Store {
     return nullptr;
   }
 };
+
+constexpr unsigned kStrFileKeptAs = 20568;
+constexpr unsigned kStrSettingsUnreadable = 20579;
 
 bool g_damageReported = false;
 bool g_damageCopied = false;
@@ -157,7 +161,9 @@ std::string Serialize(const Store& store) {
 enum class LoadResult { kOk, kMissing, kDamaged, kUnreadable };
 
 LoadResult Parse(const std::string& data, Store& store) {
-  std::size_t start = 0;
+  // Editors on some systems put a byte-order mark in front of a UTF-8 file; it is no setting.
+  static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+  std::size_t start = data.rfind(kByteOrderMark, 0) == 0 ? sizeof kByteOrderMark - 1 : 0;
   while (start <= data.size()) {
     std::size_t end = data.find('\n', start);
     if (end == std::string::npos) end = data.size();
@@ -170,8 +176,8 @@ LoadResult Parse(const std::string& data, Store& store) {
 void ReportDamage(const std::string& path, const std::string& copy) {
   if (g_damageReported) return;
   g_damageReported = true;
-  std::string text = "The settings file " + path + " could not be read. The default settings are used.";
-  if (!copy.empty()) text += "\nA copy of the damaged file was kept as " + copy + ".";
+  std::string text = FormatText(kStrSettingsUnreadable, {path});
+  if (!copy.empty()) text += "\n" + FormatText(kStrFileKeptAs, {copy});
   EngineHost().MessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
@@ -238,10 +244,30 @@ namespace {
 
 thread_local Settings::CBatch::State* t_batch = nullptr;
 
-bool Save(const Store& store) {
+bool g_writeFailureReported = false;
+
+// Writes the store. A failure is told once (the many writes that follow would fail alike) until a
+// write succeeds again; error (when given) gets the reason instead, for a caller with a box of its own.
+bool Save(const Store& store, std::string* error = nullptr) {
+  const std::string path = Settings::FilePath();
   const std::string dir = FileSystem::ConfigDirectory() + "/Harlox";
-  if (!FileSystem::MakeDirectories(dir)) return false;
-  return FileSystem::WriteFileAtomically(Settings::FilePath(), Serialize(store));
+  std::string why;
+  bool saved = false;
+  if (FileSystem::MakeDirectories(dir))
+    saved = FileSystem::WriteFileAtomically(path, Serialize(store), &why);
+  else
+    why = dir + ": " + FileSystem::WriteCheckText(FileSystem::WriteCheck::kMissingFolder);
+  if (saved) {
+    g_writeFailureReported = false;
+    return true;
+  }
+  if (error) {
+    *error = why;
+  } else if (!g_writeFailureReported) {
+    g_writeFailureReported = true;
+    EngineHost().MessageBox(FileSystem::WriteFailedText(path, why), MB_OK | MB_ICONWARNING);
+  }
+  return false;
 }
 
 const Value* FindValue(Store& store, const std::string& subkey, const std::string& name) {
@@ -292,6 +318,7 @@ const Store* ReadStore(Store& local) {
 
 bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
   LONG error = kRegOk;
+  std::string why;
   if (t_batch) {
     if (t_batch->loaded == LoadResult::kUnreadable) {
       error = kRegAccessDenied;
@@ -307,13 +334,15 @@ bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
       error = kRegAccessDenied;
     } else if (!store.Find(subkey) || loaded != LoadResult::kOk) {
       if (!store.Find(subkey)) store.keys.push_back({subkey, {}});
-      if (!Save(store)) error = kRegAccessDenied;
+      if (!Save(store, &why)) error = kRegAccessDenied;
     }
   }
   if (error != kRegOk) {
     char text[800];
     std::snprintf(text, sizeof text, "System Error: Unable to Create Branch %s !!!!! (%ld) ", subkey.c_str(), error);
-    EngineHost().MessageBox(std::string(text) + "\n" + Settings::FilePath(), MB_OK | MB_ICONERROR);
+    std::string shown = std::string(text) + "\n" + Settings::FilePath();
+    if (!why.empty()) shown += "\n" + why;
+    EngineHost().MessageBox(shown, MB_OK | MB_ICONERROR);
   }
   return true;
 }
@@ -395,6 +424,7 @@ bool CBatch::Commit() {
 void ResetDamageReport() {
   g_damageReported = false;
   g_damageCopied = false;
+  g_writeFailureReported = false;
 }
 
 }  // namespace Settings

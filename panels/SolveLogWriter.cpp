@@ -6,6 +6,7 @@
 #include "app/Product.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
+#include "engine/Host.h"
 #include "engine/Language.h"
 #include "panels/StatsReport.h"
 
@@ -89,5 +90,10 @@ std::string CSolveLogWriter::BuildText(const CBoard& board, const CBoardSolver& 
 std::string CSolveLogWriter::SolveLogPath() { return FileSystem::ProgramFile(kFileName); }
 
 bool CSolveLogWriter::WriteSolveLog(const CBoard& board, const CBoardSolver& solver) {
-  return FileSystem::WriteFileAtomically(SolveLogPath(), BuildText(board, solver));
+  const std::string path = SolveLogPath();
+  std::string error;
+  if (FileSystem::WriteFileAtomically(path, BuildText(board, solver), &error)) return true;
+  // The viewer would show the old log as if it were this one.
+  EngineHost().MessageBox(FileSystem::WriteFailedText(path, error), MB_OK | MB_ICONWARNING);
+  return false;
 }

@@ -176,12 +176,6 @@ TEST_F(HierarchyFileTest, AnUnusableFileFallsBackAndIsKept) {
       {"ends inside a record", File(11, 1, one.substr(0, 60))},
       {"count 0", File(11, 0, "")},
       {"count 21", File(11, 21, one)},
-      {"count 25 of 25",
-       [&] {
-         std::string records;
-         for (int i = 0; i < 25; ++i) records += one;
-         return File(11, 25, records);
-       }()},
       {"negative count", File(11, -1, one)},
       {"fewer records than counted", File(11, 2, one)},
       {"more records than counted", File(11, 1, one + one)},
@@ -234,11 +228,35 @@ TEST_F(HierarchyFileTest, SavingRefusesWhatItCannotStore) {
   EXPECT_NE(TestHost().messages[0].find(table[1].m_strName), std::string::npos);
   EXPECT_EQ(Get(path), before);
 
-  // A file that cannot be created is not reported.
+  // A file that cannot be created is told, with its name.
   TestHost().messages.clear();
   Put("");
   EXPECT_EQ(HierarchyFile::SaveTechHierarchy(table.data(), 1, path + "/inside/a/file"), -1);
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find("The file " + path + "/inside/a/file could not be written ("),
+            std::string::npos)
+      << TestHost().messages[0];
+}
+
+TEST_F(HierarchyFileTest, ACountAboveTwentyGivesTheFirstTwenty) {
+  std::string records;
+  for (int i = 0; i < 25; ++i) records += Record("H" + std::to_string(i), i == 3 ? 1 : 0, StandardIds());
+  const std::string eleven = File(11, 25, records);
+  Put(eleven);
+  EXPECT_EQ(Load(), 20);
+  EXPECT_EQ(count, 20);
+  EXPECT_EQ(table[19].m_strName, "H19");
+  EXPECT_EQ(active.m_strName, "H3");
   EXPECT_TRUE(TestHost().messages.empty());
+  EXPECT_EQ(Get(path), eleven);  // a version-11 file is not rewritten
+  EXPECT_FALSE(std::filesystem::exists(path + HierarchyFile::kDamagedSuffix));
+
+  std::string old;
+  for (int i = 0; i < 25; ++i) old += Record("H" + std::to_string(i), i == 0 ? 1 : 0, OldStandardIds());
+  Put(File(10, 25, old));
+  EXPECT_EQ(Load(), 20);
+  // Rewritten as version 11 with the twenty: names of 2 and 3 letters, a flag and 36 ids each.
+  EXPECT_EQ(Get(path).size(), 54u + 10u * (3u + 148u) + 10u * (4u + 148u));
 }
 
 TEST_F(HierarchyFileTest, AtMostTwentyAreSaved) {

@@ -83,6 +83,31 @@ TEST(Registry, OverwritingKeepsTheOtherValues) {
   EXPECT_EQ(other, 100u);
 }
 
+TEST(Registry, AByteOrderMarkIsNoDamage) {
+  WriteRaw("\xEF\xBB\xBF[Software\\Harlox\\Tavrune\\Parameters]\r\nViewMode=dword:1\r\n");
+  EXPECT_EQ(Settings::GetDword("ViewMode", 0), 1u);
+  EXPECT_TRUE(TestHost().messages.empty());
+  EXPECT_FALSE(FileSystem::FileExists(Settings::FilePath() + ".damaged"));
+}
+
+TEST(Registry, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  ASSERT_EQ(Settings::SetDword("Before", 1), 0);
+  const std::string before = ReadRaw(Settings::FilePath());
+  {
+    CFileSizeLimit full(8);
+    EXPECT_NE(Settings::SetDword("During", 2), 0);
+    EXPECT_NE(Settings::SetDword("During", 3), 0);
+  }
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find("The file " + Settings::FilePath() + " could not be written ("),
+            std::string::npos)
+      << TestHost().messages[0];
+  EXPECT_EQ(ReadRaw(Settings::FilePath()), before);
+  EXPECT_EQ(Settings::SetDword("After", 4), 0);
+  EXPECT_EQ(Settings::GetDword("Before", 0), 1u);
+}
+
 TEST(Registry, DamagedFileGivesDefaultsOnceAndIsKeptAside) {
   const std::string damaged = "[Software\\Harlox\\Tavrune\\Parameters]\nViewMode=dword:1\nthis is not a setting\n";
   WriteRaw(damaged);

@@ -15,6 +15,7 @@
 #include "engine/Technique.h"
 #include "panels/SolveLogWriter.h"
 #include "panels/StatsReport.h"
+#include "support/TestHost.h"
 
 namespace {
 
@@ -182,8 +183,13 @@ TEST(SolveLogWriter, AFileThatCannotBeReplacedIsLeftAsItWas) {
   f.Load(BoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt").at(0));
   const std::filesystem::path path = FileSystem::ProgramFile("SolveLog.txt");
   std::filesystem::create_directories(path / "inside");
+  TestHost().messages.clear();
   EXPECT_FALSE(CSolveLogWriter::WriteSolveLog(*f.board, *f.solver));
   EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  // The user is told which file and why.
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find("The file " + path.string() + " could not be written ("), std::string::npos)
+      << TestHost().messages[0];
   std::filesystem::remove_all(path);
   // A log that exists is replaced whole.
   { std::ofstream(path) << std::string(100000, 'z'); }
