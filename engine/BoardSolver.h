@@ -219,5 +219,6 @@ class CBoardSolver {
   int BacktrackLevel(int x, int y);
   bool HasClashingValues() const;
   void ListFirstSolutions(CSearch& search);
+  void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
 };

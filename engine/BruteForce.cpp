@@ -11,6 +11,8 @@ namespace {
 constexpr int kMaxCells = kMaxGrid * kMaxGrid;
 constexpr int kMaxPeers = 2 * (kMaxGrid - 1) + 9;  // row, column and the rest of a 4x4 box
 constexpr int kMaxUnits = 3 * kMaxGrid;
+// How many search levels pass between two reads of the clock behind the message pump.
+constexpr unsigned kNodesPerPump = 256;
 
 // Which cells see each other and which cells form each row, column and box; cells are numbered in
 // reading order (row * N + column). Built once per grid size and never changed.
@@ -21,6 +23,9 @@ struct Geometry {
   std::uint16_t full = 0;
   std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
   std::array<std::array<std::uint8_t, kMaxGrid>, kMaxUnits> units{};
+  // The row, column and box of each cell, and the cell's place within each of them.
+  std::array<std::array<std::uint8_t, 3>, kMaxCells> unitOf{};
+  std::array<std::array<std::uint8_t, 3>, kMaxCells> placeIn{};
 
   explicit Geometry(int size) : n(size), cells(size * size), full(static_cast<std::uint16_t>(FullMask(size))) {
     const int b = size == 16 ? 4 : 3;
@@ -31,6 +36,13 @@ struct Geometry {
         const int row = (i / b) * b + j / b;
         const int column = (i % b) * b + j % b;
         units[2 * size + i][j] = static_cast<std::uint8_t>(row * size + column);  // box i
+      }
+    }
+    for (int u = 0; u < 3 * size; ++u) {
+      for (int j = 0; j < size; ++j) {
+        const int c = units[u][j];
+        unitOf[c][u / size] = static_cast<std::uint8_t>(u);
+        placeIn[c][u / size] = static_cast<std::uint8_t>(j);
       }
     }
     for (int c = 0; c < cells; ++c) {
@@ -57,36 +69,37 @@ bool IsSingle(std::uint16_t mask) { return (mask & (mask - 1)) == 0; }
 }  // namespace
 
 // The search behind SolveByBruteForce. It works on candidate masks of its own, never on the
-// board, propagates naked and hidden singles, and keeps one copy of its masks per level in a
-// buffer that lives as long as the solver, so the search itself allocates nothing.
+// board: for each cell the digits it may hold, and for each row, column and box and each digit the
+// places left for the digit there. It propagates naked and hidden singles as the masks change and
+// keeps one copy of its masks per level in a buffer that lives as long as the solver, so the search
+// itself allocates nothing.
 class CBoardSolver::CSearch {
  public:
   enum class Order {
-    kFewestCandidates,  // the fastest way to count solutions
+    kSmallestChoice,    // the cell or the (unit, digit) with the fewest choices: the fastest way to count
+    kFewestCandidates,  // the cell with the fewest candidates: decides which of several solutions come first
     kReadingOrder,      // first open cell row by row, digits ascending: solutions come lowest grid first
   };
   // Room for one more than the solver keeps: counting to 51 tells "more than 50" from "50".
   static constexpr int kCapacity = kMaxSolutions + 1;
 
-  CSearch() : m_levels(new Level[kMaxCells + 1]), m_found(new Values[2 * kCapacity]) {}
+  CSearch() : m_levels(new Level[kMaxCells + 2]), m_found(new Values[2 * kCapacity]) {}
 
   // Takes the placed values of the grid; false when they leave the board without a solution.
   bool Load(const CellGrid& grid, int n) {
     m_geo = &GeometryFor(n);
     Level& root = m_levels[0];
-    root.unsolved = 0;
-    m_nPending = 0;
+    root.unsolved = m_geo->cells;
+    std::fill_n(root.cand.begin(), m_geo->cells, m_geo->full);
+    // A grid of 9 leaves the keys of digits 10 to 16 empty, so that no search picks them.
+    root.place.fill(0);
+    for (int u = 0; u < 3 * n; ++u) std::fill_n(root.place.begin() + Key(u, 0), n, m_geo->full);
+    ClearQueues();
     for (int c = 0; c < m_geo->cells; ++c) {
       const int value = grid[c % n][c / n].value;
-      if (value >= 1) {
-        root.cand[c] = static_cast<std::uint16_t>(DigitBit(value));
-        m_pending[m_nPending++] = static_cast<std::uint8_t>(c);
-      } else {
-        root.cand[c] = m_geo->full;
-        ++root.unsolved;
-      }
+      if (value >= 1 && !Assign(root, c, static_cast<std::uint16_t>(DigitBit(value)))) return false;
     }
-    return Propagate(root) && PlaceHiddenSingles(root);
+    return Propagate(root);
   }
 
   // Searches from the loaded masks until limit solutions are found, the tree is done or the user
@@ -99,7 +112,19 @@ class CBoardSolver::CSearch {
     m_nFound = 0;
     m_bPublish = publishCount;
     m_bAborted = false;
-    Search(0);
+    m_nNodes = 0;
+    m_bLearn = order == Order::kSmallestChoice && m_geo->n == 16;
+    if (m_bLearn && !m_stats) m_stats.reset(new Stat[(kMaxCells / kDepthsPerStat + 1) * kChoices]());
+    ++m_nStamp;
+    m_nTieDraw = 2463534242u;
+    // A board that the singles solve needs no search, and so no turn of the user interface.
+    if (m_levels[0].unsolved == 0) {
+      Record(m_levels[0]);
+    } else {
+      // The last choice of a level is tried on the level itself; the loaded one stays for the next run.
+      CopyLevel(m_levels[0], m_levels[1]);
+      Search(1);
+    }
     return m_nFound;
   }
 
@@ -127,90 +152,134 @@ class CBoardSolver::CSearch {
  private:
   struct Level {
     std::array<std::uint16_t, kMaxCells> cand;
+    // place[Key(unit, digit - 1)]: the places (0 to N-1) of the unit whose cells may hold the digit.
+    std::array<std::uint16_t, kMaxUnits * kMaxGrid> place;
     int unsolved;
   };
   using Values = std::array<std::uint8_t, kMaxCells>;
   enum class Next { kGoOn, kStop };
 
-  // Clears the digit of every pending single from its peers; peers left with one digit become
-  // pending in turn. False when a cell runs out of digits.
-  bool Propagate(Level& s) {
-    while (m_nPending > 0) {
-      const int c = m_pending[--m_nPending];
-      const std::uint16_t bit = s.cand[c];
-      const auto& peers = m_geo->peers[c];
-      for (int i = 0; i < m_geo->peerCount; ++i) {
-        std::uint16_t& m = s.cand[peers[i]];
-        if (!(m & bit)) continue;
-        m = static_cast<std::uint16_t>(m & ~bit);
-        if (m == 0) {
-          m_nPending = 0;
-          return false;
-        }
-        if (IsSingle(m)) {
-          --s.unsolved;
-          m_pending[m_nPending++] = peers[i];
-        }
-      }
-    }
+  static int Key(int unit, int digit) { return unit * kMaxGrid + digit; }
+
+  void ClearQueues() {
+    m_nPending = 0;
+    m_nHidden = 0;
+  }
+
+  // Takes one place of a digit from the unit's mask; a digit left with one place is a hidden single
+  // to look at, one left with none ends the branch.
+  bool TakePlace(Level& s, int unit, int digit, int at) {
+    std::uint16_t& p = s.place[Key(unit, digit)];
+    p = static_cast<std::uint16_t>(p & ~(1u << at));
+    if (p == 0) return false;
+    if (IsSingle(p)) m_hidden[m_nHidden++] = static_cast<std::uint16_t>(Key(unit, digit));
     return true;
   }
 
+  bool TakeFromUnits(Level& s, int cell, int digit) {
+    const auto& unit = m_geo->unitOf[cell];
+    const auto& at = m_geo->placeIn[cell];
+    return TakePlace(s, unit[0], digit, at[0]) && TakePlace(s, unit[1], digit, at[1]) &&
+           TakePlace(s, unit[2], digit, at[2]);
+  }
+
+  // Gives an open cell one of its candidates; its peers lose the digit when the queue is worked.
   bool Assign(Level& s, int cell, std::uint16_t bit) {
+    const std::uint16_t m = s.cand[cell];
+    if (!(m & bit)) return false;
+    if (m == bit) return true;  // already single, and pending or done
     s.cand[cell] = bit;
     --s.unsolved;
     m_pending[m_nPending++] = static_cast<std::uint8_t>(cell);
-    return Propagate(s);
+    for (std::uint16_t rest = static_cast<std::uint16_t>(m & ~bit); rest; rest &= static_cast<std::uint16_t>(rest - 1))
+      if (!TakeFromUnits(s, cell, std::countr_zero(rest))) return false;
+    return true;
   }
 
-  // Places every digit that has one cell left in a row, column or box, until none is left.
-  bool PlaceHiddenSingles(Level& s) {
+  // The digit of a single leaves every peer. The single's own row, column and box are settled for
+  // the digit at once, so that only the other units of each peer are told of the loss and no unit
+  // that just got the digit is queued as a hidden single.
+  bool ClearPeers(Level& s, int c) {
     const Geometry& g = *m_geo;
-    bool changed = true;
-    while (changed && s.unsolved > 0) {
-      changed = false;
-      for (int u = 0; u < 3 * g.n; ++u) {
-        const auto& unit = g.units[u];
-        std::uint16_t once = 0, twice = 0, solved = 0;
-        for (int i = 0; i < g.n; ++i) {
-          const std::uint16_t m = s.cand[unit[i]];
-          twice |= once & m;
-          once |= m;
-          if (IsSingle(m)) solved |= m;
+    const std::uint16_t bit = s.cand[c];
+    const int digit = std::countr_zero(bit);
+    const auto& own = g.unitOf[c];
+    std::array<std::uint16_t, 3> others;
+    for (int k = 0; k < 3; ++k) {
+      std::uint16_t& p = s.place[Key(own[k], digit)];
+      const std::uint16_t self = static_cast<std::uint16_t>(1u << g.placeIn[c][k]);
+      others[k] = static_cast<std::uint16_t>(p & ~self);
+      p = self;
+    }
+    for (int k = 0; k < 3; ++k) {
+      for (std::uint16_t o = others[k]; o; o &= static_cast<std::uint16_t>(o - 1)) {
+        const int peer = g.units[own[k]][std::countr_zero(o)];
+        const std::uint16_t m = s.cand[peer];
+        if (!(m & bit)) continue;  // seen already through another unit of the single
+        const std::uint16_t left = static_cast<std::uint16_t>(m & ~bit);
+        s.cand[peer] = left;
+        if (left == 0) return false;
+        if (IsSingle(left)) {
+          --s.unsolved;
+          m_pending[m_nPending++] = static_cast<std::uint8_t>(peer);
         }
-        if (once != g.full) return false;
-        std::uint16_t hidden = static_cast<std::uint16_t>(once & ~twice & ~solved);
-        while (hidden) {
-          const std::uint16_t bit = hidden & static_cast<std::uint16_t>(-hidden);
-          hidden = static_cast<std::uint16_t>(hidden ^ bit);
-          int i = 0;
-          while (i < g.n && !(s.cand[unit[i]] & bit)) ++i;
-          // Gone since the unit was read: an earlier placement took the digit's last cell.
-          if (i == g.n) return false;
-          // Placing an earlier digit of the unit may have left this cell with this one alone.
-          if (s.cand[unit[i]] == bit) continue;
-          if (!Assign(s, unit[i], bit)) return false;
-          changed = true;
-        }
+        const auto& units = g.unitOf[peer];
+        for (int j = 0; j < 3; ++j)
+          if (units[j] != own[j] && !TakePlace(s, units[j], digit, g.placeIn[peer][j])) return false;
       }
     }
     return true;
   }
 
-  int ChooseCell(const Level& s) const {
-    const int cells = m_geo->cells;
-    if (m_order == Order::kReadingOrder) {
-      for (int c = 0; c < cells; ++c)
-        if (!IsSingle(s.cand[c])) return c;
-      return -1;
+  // Works the queues to the end: the digit of each single leaves its peers, and each digit with
+  // one place left in a unit goes there. False when the board runs out of a candidate or a place.
+  bool Propagate(Level& s) {
+    const Geometry& g = *m_geo;
+    for (;;) {
+      if (m_nPending > 0) {
+        if (!ClearPeers(s, m_pending[--m_nPending])) return Fail();
+        continue;
+      }
+      if (m_nHidden > 0) {
+        const int key = m_hidden[--m_nHidden];
+        const std::uint16_t places = s.place[key];
+        const int cell = g.units[key / kMaxGrid][std::countr_zero(places)];
+        if (!Assign(s, cell, static_cast<std::uint16_t>(1u << (key % kMaxGrid)))) return Fail();
+        continue;
+      }
+      return true;
     }
+  }
+
+  bool Fail() {
+    ClearQueues();
+    return false;
+  }
+
+  // The cell with the fewest candidates, the first such in reading order; -1 when none is open.
+  int FewestCandidatesCell(const Level& s, int* fewest) const {
     int best = -1;
-    int fewest = kMaxGrid + 1;
-    for (int c = 0; c < cells; ++c) {
+    *fewest = kMaxGrid + 1;
+    for (int c = 0; c < m_geo->cells; ++c) {
       const int count = std::popcount(s.cand[c]);
-      if (count > 1 && count < fewest) {
+      if (count > 1 && count < *fewest) {
         best = c;
-        fewest = count;
+        *fewest = count;
+        if (count == 2) break;
+      }
+    }
+    return best;
+  }
+
+  // The (unit, digit) with the fewest places, when fewer than the given number; -1 when none.
+  int FewestPlacesDigit(const Level& s, int fewer) const {
+    int best = -1;
+    const int keys = Key(3 * m_geo->n, 0);
+    for (int key = 0; key < keys; ++key) {
+      const int count = std::popcount(s.place[key]);
+      if (count > 1 && count < fewer) {
+        best = key;
+        fewer = count;
         if (count == 2) break;
       }
     }
@@ -224,39 +293,161 @@ class CBoardSolver::CSearch {
     if (m_bPublish) m_pSolver->m_nSolutions = std::min(m_nFound, m_pSolver->m_nSolutionLimit);
   }
 
+  void CopyLevel(const Level& from, Level& to) const {
+    std::copy_n(from.cand.begin(), m_geo->cells, to.cand.begin());
+    std::copy_n(from.place.begin(), Key(3 * m_geo->n, 0), to.place.begin());
+    to.unsolved = from.unsolved;
+  }
+
+  // Tries one choice on a copy of the level; true when the search is to stop. The last choice of a
+  // level is tried on the level itself, which is not needed after it.
+  bool Try(int level, int cell, std::uint16_t bit, bool last) {
+    Level& s = m_levels[level];
+    if (last) return Assign(s, cell, bit) && Propagate(s) ? Search(level) == Next::kStop : (ClearQueues(), false);
+    Level& next = m_levels[level + 1];
+    CopyLevel(s, next);
+    return Assign(next, cell, bit) && Propagate(next) ? Search(level + 1) == Next::kStop : (ClearQueues(), false);
+  }
+
   Next Search(int level) {
-    // The user interface runs at every level (the pump itself decides whether it is time), and
-    // the stop command or the end of the program ends the search here.
-    if (!m_pSolver->PumpMessages() || !m_pSolver->m_bRunning) {
+    // The user interface runs every few hundred levels (the pump itself decides whether it is
+    // time), and the stop command or the end of the program ends the search here.
+    if ((m_pSolver->m_bPumpAtEveryLevel || ++m_nNodes % kNodesPerPump == 0) && !m_pSolver->PumpMessages()) {
+      m_bAborted = true;
+      return Next::kStop;
+    }
+    if (!m_pSolver->m_bRunning) {
       m_bAborted = true;
       return Next::kStop;
     }
     const Level& s = m_levels[level];
-    const int cell = s.unsolved == 0 ? -1 : ChooseCell(s);
-    if (cell < 0) {
+    if (s.unsolved == 0) {
       Record(s);
       return m_nFound >= m_nLimit ? Next::kStop : Next::kGoOn;
     }
-    std::uint16_t digits = s.cand[cell];
-    Level& next = m_levels[level + 1];
-    while (digits) {
-      const std::uint16_t bit = digits & static_cast<std::uint16_t>(-digits);
-      digits = static_cast<std::uint16_t>(digits ^ bit);
-      std::copy_n(s.cand.begin(), m_geo->cells, next.cand.begin());
-      next.unsolved = s.unsolved;
-      if (Assign(next, cell, bit) && PlaceHiddenSingles(next) && Search(level + 1) == Next::kStop) return Next::kStop;
+    int cell = -1;
+    int key = -1;
+    if (m_order == Order::kReadingOrder) {
+      cell = 0;
+      while (IsSingle(s.cand[cell])) ++cell;
+    } else if (m_bLearn) {
+      const int choice = ChooseLearned(s, m_geo->cells - s.unsolved);
+      if (choice < m_geo->cells)
+        cell = choice;
+      else
+        key = choice - m_geo->cells;
+    } else {
+      int fewest = 0;
+      cell = FewestCandidatesCell(s, &fewest);
+      // A digit with fewer places than the cell has candidates is the smaller choice.
+      if (m_order == Order::kSmallestChoice && fewest > 2) key = FewestPlacesDigit(s, fewest);
     }
+    const unsigned nodesBefore = m_nNodes;
+    const int filled = m_geo->cells - s.unsolved;
+    if (key >= 0) {
+      const Geometry& g = *m_geo;
+      const auto& unit = g.units[key / kMaxGrid];
+      const std::uint16_t bit = static_cast<std::uint16_t>(1u << (key % kMaxGrid));
+      for (std::uint16_t places = s.place[key]; places;) {
+        const int at = std::countr_zero(places);
+        places &= static_cast<std::uint16_t>(places - 1);
+        if (Try(level, unit[at], bit, places == 0)) return Next::kStop;
+      }
+    } else {
+      for (std::uint16_t digits = s.cand[cell]; digits;) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(digits & -digits);
+        digits = static_cast<std::uint16_t>(digits ^ bit);
+        if (Try(level, cell, bit, digits == 0)) return Next::kStop;
+      }
+    }
+    if (m_bLearn) Learn(filled, key >= 0 ? m_geo->cells + key : cell, m_nNodes - nodesBefore);
     return Next::kGoOn;
+  }
+
+  // On a 16x16 board many cells and digits tie for the fewest choices, and which of them is taken
+  // decides whether a hard board takes milliseconds or minutes. Among the tied ones the search
+  // takes the one whose subtrees have cost the fewest levels so far at about this depth.
+  struct Stat {
+    std::int64_t nodes;
+    std::int64_t visits;
+    unsigned stamp;
+  };
+  static constexpr int kDepthsPerStat = 16;
+  static constexpr int kChoices = kMaxCells + kMaxUnits * kMaxGrid;  // cells, then (unit, digit) keys
+  static constexpr std::int64_t kFirstBestRatio = 99;
+
+  // By the number of cells filled when the choice was made, in groups of kDepthsPerStat.
+  Stat& StatOf(int filled, int choice) { return m_stats[(filled / kDepthsPerStat) * kChoices + choice]; }
+
+  int ChooseLearned(const Level& s, int filled) {
+    const int cells = m_geo->cells;
+    int fewest = kMaxGrid + 1;
+    int tied = 0;
+    for (int c = 0; c < cells; ++c) {
+      const int count = std::popcount(s.cand[c]);
+      if (count < 2 || count > fewest) continue;
+      if (count < fewest) {
+        fewest = count;
+        tied = 0;
+      }
+      m_tied[tied++] = static_cast<std::uint16_t>(c);
+    }
+    const int keys = Key(3 * m_geo->n, 0);
+    for (int key = 0; key < keys; ++key) {
+      const int count = std::popcount(s.place[key]);
+      if (count < 2 || count > fewest) continue;
+      if (count < fewest) {
+        fewest = count;
+        tied = 0;
+      }
+      m_tied[tied++] = static_cast<std::uint16_t>(cells + key);
+    }
+    if (tied == 1) return m_tied[0];
+    // The comparison starts at a different one each time, so that untried ones get their turn.
+    m_nTieDraw ^= m_nTieDraw << 13;
+    m_nTieDraw ^= m_nTieDraw >> 17;
+    m_nTieDraw ^= m_nTieDraw << 5;
+    const int start = static_cast<int>(m_nTieDraw % static_cast<unsigned>(tied));
+    int best = m_tied[start];
+    std::int64_t bestRatio = kFirstBestRatio;
+    for (int k = 0; k < tied; ++k) {
+      const int choice = m_tied[(start + k) % tied];
+      const Stat& stat = StatOf(filled, choice);
+      if (stat.stamp != m_nStamp) continue;  // not tried in this search yet
+      if (stat.nodes < stat.visits * bestRatio) {
+        best = choice;
+        bestRatio = stat.nodes / stat.visits;
+      }
+    }
+    return best;
+  }
+
+  void Learn(int filled, int choice, unsigned nodes) {
+    Stat& stat = StatOf(filled, choice);
+    if (stat.stamp != m_nStamp) stat = Stat{0, 0, m_nStamp};
+    stat.nodes += nodes;
+    ++stat.visits;
   }
 
   const Geometry* m_geo = nullptr;
   std::unique_ptr<Level[]> m_levels;
   std::unique_ptr<Values[]> m_found;
   std::array<int, kCapacity> m_order2{};
+  // Each cell is pending at most once a level and each (unit, digit) key is queued at most once
+  // for each place it loses, so these bound the queues.
   std::array<std::uint8_t, kMaxCells> m_pending{};
+  std::array<std::uint16_t, kMaxUnits * kMaxGrid * 3> m_hidden{};
   int m_nPending = 0;
+  int m_nHidden = 0;
+  unsigned m_nNodes = 0;
+  // The cost of each choice by depth, for the 16x16 search only; stamped with the search it is from.
+  std::unique_ptr<Stat[]> m_stats;
+  bool m_bLearn = false;
+  unsigned m_nStamp = 0;
+  std::uint32_t m_nTieDraw = 1;  // the same draws for every search: the same board takes the same time
+  std::array<std::uint16_t, kChoices> m_tied{};
   CBoardSolver* m_pSolver = nullptr;
-  Order m_order = Order::kFewestCandidates;
+  Order m_order = Order::kSmallestChoice;
   int m_nLimit = 0;
   int m_nBase = 0;
   int m_nFound = 0;
@@ -291,12 +482,24 @@ void CBoardSolver::ListFirstSolutions(CSearch& search) {
   // Whoever lists the solutions expects the first ones in reading order. Count them the fast way
   // to one more than the limit; when there are no more than the limit, sorting gives that order,
   // and only a board with more is enumerated in reading order.
-  const int counted = search.Run(*this, Order::kFewestCandidates, CSearch::kCapacity, 0, true);
+  const int counted = search.Run(*this, Order::kSmallestChoice, CSearch::kCapacity, 0, true);
   if (counted > kMaxSolutions && !search.Aborted()) {
     if (search.Run(*this, Order::kReadingOrder, kMaxSolutions, 1, false) > 0) return;
     search.Use(0, counted);  // stopped before its first: keep what the count found
   }
   search.SortFound();
+}
+
+void CBoardSolver::FindFirstSolutions(CSearch& search) {
+  using Order = CSearch::Order;
+  // Which of several solutions come first depends on the order of the search, and the first ones
+  // are those of the search by fewest candidates. A board with one solution gives it in any order,
+  // so the smallest choices answer first, and only a board with more is searched that way again.
+  const int counted = search.Run(*this, Order::kSmallestChoice, 2, 0, m_nSolutionLimit == 2);
+  if (counted > 1 && !search.Aborted()) {
+    const int found = search.Run(*this, Order::kFewestCandidates, m_nSolutionLimit, 1, true);
+    if (found == 0) search.Use(0, std::min(counted, m_nSolutionLimit));  // stopped before its first
+  }
 }
 
 void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
@@ -325,29 +528,30 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
 int CBoardSolver::SolveByBruteForce(int mode) {
   CellGrid& grid = m_pBoard->m_grid;
   m_bSolutionCopied = 0;
-  RecomputeCandidates();
   m_nSolutionLimit = mode == 1 ? 1 : mode == 3 ? 2 : kMaxSolutions;
   m_bRunning = 1;
   m_nSolutions = 0;
 
   // Two equal values in one unit leave no solution, though the sweep of naked singles would take
   // a full grid holding them for one.
-  int result = HasClashingValues() ? kSolveZeroCell : PropagateNakedSingles();
-  if (result == kSolveNoSolution) {
+  const bool clash = HasClashingValues();
+  bool aborted = false;
+  if (!clash) {
+    // The search reads only the values, so the board's own candidates and sweep are needed only
+    // for what a board without a solution is left with.
     if (!m_pSearch) m_pSearch.reset(new CSearch);
     CSearch& search = *m_pSearch;
     if (search.Load(grid, m_pBoard->m_nSize)) {
       if (mode == 1 || mode == 3)
-        search.Run(*this, CSearch::Order::kFewestCandidates, m_nSolutionLimit, 0, true);
+        FindFirstSolutions(search);
       else
         ListFirstSolutions(search);
-      if (search.Found() > 0)
-        StoreFoundSolutions(grid);
-      else
-        result = search.Aborted() ? kSolveAborted : kSolveNoSolution;
+      if (search.Found() > 0) StoreFoundSolutions(grid);
+      aborted = search.Aborted();
     }
   }
 
+  int result = kSolveFound;
   if (m_nSolutions >= 1) {
     CopyGrid(m_solutions[0], m_firstSolution);
     if (m_nSolutions >= m_nSolutionLimit) {
@@ -357,7 +561,15 @@ int CBoardSolver::SolveByBruteForce(int mode) {
       CopyGrid(m_solutions[0], m_pBoard->m_reference);
       m_bSolutionCopied = 1;
     }
-    result = kSolveFound;
+  } else {
+    RecomputeCandidates();
+    result = clash ? kSolveZeroCell : PropagateNakedSingles();
+    if (result == kSolveFound) {
+      // A sweep that fills the grid finds what the search found, and the search found nothing.
+      m_nSolutions = 0;
+      result = kSolveNoSolution;
+    }
+    if (result == kSolveNoSolution && aborted) result = kSolveAborted;
   }
   m_bRunning = 0;
   m_pBoard->CountCells();

@@ -170,6 +170,20 @@ TEST_F(BoardCheckTest, AStoppedCheckProvesNothing) {
   EXPECT_EQ(solver->m_bSolutionCopied, 0);
 }
 
+TEST_F(BoardCheckTest, AHardSixteenBoardLetsTheWindowRunWhileItIsChecked) {
+  // A 16x16 board that a search by cells alone takes minutes over: the check finds its one
+  // solution and hands the user interface its turns on the way.
+  const auto boards = ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-published-sample.txt");
+  ASSERT_FALSE(boards.empty());
+  Load(boards[0]);
+  solver->m_bPumpAtEveryLevel = true;
+  TestHost().pumps = 0;
+  EXPECT_EQ(Check(), 1);
+  EXPECT_GT(TestHost().pumps, 0);
+  EXPECT_TRUE(IsSolutionOf(Text(board->m_reference), boards[0]));
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
 TEST_F(BoardCheckTest, TheProvenSolutionStaysWhenTheTechniquesStopShort) {
   solver->m_bAllowBruteForceTech = 0;
   // A hard board that the techniques cannot finish without guessing.

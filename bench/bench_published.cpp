@@ -1,0 +1,142 @@
+// The brute-force search and the board check on published boards: the uniqueness test (mode 3) on
+// the 1465 hard boards of top1465 and on minimal boards, and on the 205 published 16x16 boards
+// each board timed alone, with the slowest and the median; then the whole board check (Solve the
+// Board: count, proof and rating) on the same 16x16 boards.
+//
+//   bench_published --benchmark_filter=Published16
+//
+// A 16x16 board is given up after kCapSeconds (the search is stopped through the message pump, as
+// the user stops it), so that a slow build still finishes; "capped" counts the boards given up.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/Host.h"
+#include "tests/engine/SolverFixture.h"
+
+namespace {
+
+constexpr double kCapSeconds = 3.0;
+using Clock = std::chrono::steady_clock;
+
+class CBenchHost : public IEngineHost {
+ public:
+  int MessageBox(const std::string&, int) override { return IDOK; }
+  bool PumpMessages() override {
+    ++pumps;
+    return Clock::now() < deadline;
+  }
+  void DebugOutput(const std::string&) override {}
+  void ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) override {}
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void*) override { return nullptr; }
+  Clock::time_point deadline = Clock::time_point::max();
+  long pumps = 0;
+};
+
+CBenchHost& BenchHost() {
+  static CBenchHost host;
+  static IEngineHost* previous = SetEngineHost(&host);
+  (void)previous;
+  return host;
+}
+
+std::vector<std::string> Boards(const char* file) {
+  return ReadBoardLines(std::string(TAVRUNE_BENCH_DATA_DIR) + "/" + file);
+}
+
+// A set of boards, each set up once; a run puts each grid back before solving it.
+struct BoardSet {
+  SolverFixture fixture;
+  std::vector<int> sizes;
+  std::vector<CellGrid> grids;
+
+  explicit BoardSet(const std::vector<std::string>& texts) : grids(texts.size()) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      fixture.Load(texts[i]);
+      sizes.push_back(fixture.board->m_nSize);
+      std::memcpy(grids[i], fixture.board->m_grid, sizeof(CellGrid));
+    }
+  }
+
+  void Put(std::size_t i) {
+    CBoard& board = *fixture.board;
+    board.m_nSize = sizes[i];
+    board.m_nBoxSize = sizes[i] == 16 ? 4 : 3;
+    std::memcpy(board.m_grid, grids[i], sizeof(CellGrid));
+  }
+
+  bool SolveUnique(std::size_t i) {
+    Put(i);
+    return fixture.solver->SolveByBruteForce(3) == kSolveFound && fixture.solver->m_nSolutions == 1;
+  }
+};
+
+void Rate(benchmark::State& state, const char* file) {
+  BenchHost();
+  BoardSet set(Boards(file));
+  int unique = 0;
+  for (auto _ : state) {
+    unique = 0;
+    for (std::size_t i = 0; i < set.grids.size(); ++i) unique += set.SolveUnique(i);
+  }
+  state.counters["boards/s"] =
+      benchmark::Counter(static_cast<double>(set.grids.size()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["unique"] = unique;
+}
+
+void BM_Top1465_Mode3(benchmark::State& state) { Rate(state, "top1465.txt"); }
+void BM_Minimal_Mode3(benchmark::State& state) { Rate(state, "minimal-9x9.txt"); }
+
+// Times each board alone; check runs the whole board check instead of the search alone.
+void EachBoard(benchmark::State& state, bool check) {
+  CBenchHost& host = BenchHost();
+  BoardSet set(Boards("16x16-published.txt"));
+  std::vector<double> seconds;
+  int capped = 0, unique = 0;
+  host.pumps = 0;
+  for (auto _ : state) {
+    seconds.clear();
+    capped = unique = 0;
+    for (std::size_t i = 0; i < set.grids.size(); ++i) {
+      const Clock::time_point start = Clock::now();
+      host.deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kCapSeconds));
+      set.Put(i);
+      CBoardSolver& solver = *set.fixture.solver;
+      if (check) {
+        unique += solver.SolveBoard() == 1;
+      } else {
+        unique += solver.SolveByBruteForce(3) == kSolveFound && solver.m_nSolutions == 1;
+      }
+      const double took = std::chrono::duration<double>(Clock::now() - start).count();
+      capped += took >= kCapSeconds;
+      seconds.push_back(took);
+    }
+  }
+  host.deadline = Clock::time_point::max();
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
+  state.counters["max_ms"] = 1000 * seconds.back();
+  state.counters["over_1s"] =
+      static_cast<double>(seconds.end() - std::upper_bound(seconds.begin(), seconds.end(), 1.0));
+  state.counters["capped"] = capped;
+  state.counters["unique"] = unique;
+  state.counters["pumps"] = static_cast<double>(host.pumps);
+}
+
+void BM_Published16_Mode3(benchmark::State& state) { EachBoard(state, false); }
+void BM_Published16_Check(benchmark::State& state) { EachBoard(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_Top1465_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Published16_Mode3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Published16_Check)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
