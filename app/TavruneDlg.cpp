@@ -22,9 +22,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/AssignWordokuDlg.h"
 #include "app/BoardPrinter.h"
 #include "app/CellPadDlg.h"
 #include "app/Clipboard.h"
+#include "app/GetTechniqueDlg.h"
 #include "app/HintPainter.h"
 #include "app/OptionsDlg.h"
 #include "app/Product.h"
@@ -91,7 +93,6 @@ constexpr unsigned kPendingCommands[] = {
     kIdSpecialGeneration,
     kIdCheckUpdate,
     kIdAbout,
-    kIdJumpToTechnique,
 };
 // clang-format on
 
@@ -264,6 +265,12 @@ void CTavruneDlg::InstallDialogHooks() {
   ViewDialogHooks& hooks = m_pView->GetDialogHooks();
   hooks.openCellPad = [this](int, int col, int row, const QRect& viewScreenRect) {
     if (ShowCellPad(*m_pView, col, row, viewScreenRect)) UpdateTitleAndMode();
+  };
+  hooks.getTechnique = [this](const CSolveStats& stats, int& technique) {
+    return CGetTechniqueDlg::Run(this, stats, technique);
+  };
+  hooks.assignWordoku = [this](CBoard& board, WordokuAssignment& assignment) {
+    return CAssignWordokuDlg::Run(this, board, assignment);
   };
 }
 
