@@ -74,6 +74,8 @@ QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString
 CShadeButton* MakeButton(QWidget* parent, int iconId) {
   auto* button = new CShadeButton(parent);
   button->setProperty("iconId", iconId);
+  // The shade is made for the button's own size; a stretched button would show it cut short.
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return button;
 }
 
@@ -102,7 +104,8 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   m_pList = new CFontListBox(m_pSelectionGroup);
   // A click toggles a row, as in a multiple-selection list box.
   m_pList->setSelectionMode(QAbstractItemView::MultiSelection);
-  m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // 9x9 and 16x16 rows mix in one file: the widest row, wherever it stands, sets the scroll range.
+  m_pList->setUniformItemSizes(false);
   m_pList->setMinimumSize(640, 240);
 
   auto* selection = new QGridLayout(m_pSelectionGroup);
@@ -121,6 +124,7 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   m_pImport = MakeButton(m_pSingleGroup, kIconImport);
   auto* single = new QHBoxLayout(m_pSingleGroup);
   single->addWidget(m_pImport);
+  single->addStretch(1);
 
   m_pBatchGroup = new QGroupBox(body);
   m_pBatch = MakeButton(m_pBatchGroup, kIconBatch);
@@ -131,6 +135,7 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   batch->addWidget(m_pBatch);
   batch->addWidget(m_pViewResults);
   batch->addWidget(m_pProgress, 1);
+  batch->addStretch(0);
 
   m_pSelectAll = MakeButton(body, kIconSelectAll);
   m_pUnselectAll = MakeButton(body, kIconUnselectAll);
@@ -159,7 +164,9 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   m_chooseFile = [](QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), QString::fromLatin1(kFileFilter));
+    // The patterns stay out of sight: the filter names list the extensions already.
+    return QFileDialog::getOpenFileName(owner, QString(), QString(), QString::fromLatin1(kFileFilter), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
   };
   m_readClipboard = [](std::string& text) { return GetTextFromClipboard(text); };
   m_showResults = [this](const std::string& path) {
@@ -185,6 +192,8 @@ bool CImportBoardDlg::Run(QWidget* parent, CBoard& board, CBoardSolver& solver, 
 
 bool CImportBoardDlg::OnInitDialog() {
   CBannerDialog::OnInitDialog();
+  // The texts go first so that each shade is made for the size its text gives the button.
+  LocalizeControls();
   for (CShadeButton* button :
        {m_pBrowse, m_pImport, m_pBatch, m_pViewResults, m_pUnselectAll, m_pSelectAll, m_pCancel}) {
     button->SetStandardShade();
@@ -197,7 +206,6 @@ bool CImportBoardDlg::OnInitDialog() {
   m_pProgress->setRange(0, std::max(1, BoardCount()));
   m_pProgress->setValue(0);
   m_pProgress->hide();
-  LocalizeControls();
   m_pCount->clear();
   m_pIndex->clear();
   m_pSelected->clear();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -164,6 +165,16 @@ TEST_F(ImportBoardDlgTest, ANewBrowseFollowsTheEmptySelectionAndACancelKeepsTheL
   dialog.UnselectAllButton()->click();
   EXPECT_EQ(dialog.SelectedEdit()->text(), "0");
   EXPECT_FALSE(dialog.BatchButton()->isEnabled());
+}
+
+TEST_F(ImportBoardDlgTest, SixteenBoardRowsCanBeScrolledToTheirEnd) {
+  std::string text;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt", text));
+  OpenWith(text + kEasy9 + "\n" + kSolution + "\n");
+  ASSERT_EQ(dialog.BoardCount(), 5);
+  EXPECT_EQ(dialog.BoardList()->item(0)->text().size(), 256);
+  QCoreApplication::processEvents();
+  EXPECT_GT(dialog.BoardList()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ImportBoardDlgTest, CancellingTheFirstFileChoiceClosesTheDialog) {
