@@ -51,6 +51,8 @@ namespace {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// "The techniques in use cannot solve this board: its level is Unspecified".
+constexpr unsigned kStrTechniquesCannotSolve = 20580;
 constexpr const char* kSettingWindowPlacement = "WindowPlacement";
 constexpr const char* kSettingSplitter = "SplitterPosition";
 constexpr const char* kSettingMenuStyle = "MenuStyle";
@@ -721,11 +723,14 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       view.EnterNewBoard();
       SetStatusText(LoadText(20250), CStatusText::kDefaultLife, true);
       return true;
-    case kIdSolveBoard:
+    case kIdSolveBoard: {
       view.SolveBoard();
       RefreshPanes();
-      SetStatusText(LoadText(20251), CStatusText::kDefaultLife, true);
+      std::string text = LoadText(20251);
+      if (!m_pBoardSolver->m_bTechniquesFinished) text += " - " + LoadText(kStrTechniquesCannotSolve);
+      SetStatusText(text, CStatusText::kDefaultLife, true);
       return true;
+    }
     case kIdResetBoard:
       view.ResetBoard();
       SetStatusText(kEllipsis, CStatusText::kDefaultLife, true);

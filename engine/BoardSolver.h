@@ -185,6 +185,9 @@ class CBoardSolver {
   std::array<int, 16> m_nBoxOriginY{};
   int m_bRunning = 0;
   int m_bSolutionCopied = 0;
+  // Whether the logical solve of the last board check finished the board; a board that the
+  // techniques in use leave unsolved has no level.
+  int m_bTechniquesFinished = 1;
   int m_bSolutionKnown = 0;
   CellGrid m_firstSolution{};
   int m_nSolutions = 0;

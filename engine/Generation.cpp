@@ -20,6 +20,7 @@ constexpr int kMaxTries = 250;
 // Small boards open the progress dialog only when this many tries did not give the level.
 constexpr int kTriesBeforeProgress = 25;
 constexpr int kNoLevel = 0;
+constexpr int kLevelUnspecified = 0;
 
 enum class CheckOutcome { kNoSolution, kUnique, kSeveral, kUnproven };
 
@@ -31,6 +32,36 @@ int CountCoverSolutions(const CellGrid& grid, int n) {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) checker.SetClue(y * n + x + 1, grid[x][y].value > 0 ? grid[x][y].value : 0);
   return checker.CountSolutions(kCoverUniqueness);
+}
+
+// A solution of the grid's values other than `first`, found by the exact cover with one open cell
+// held to another digit at a time. False when there is none.
+bool FindOtherSolution(const CellGrid& grid, const CellGrid& first, int n, CellGrid& other) {
+  CBoardGenerator checker;
+  if (!checker.Init(n)) return false;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (grid[x][y].value > 0) continue;
+      for (int digit = 1; digit <= n; ++digit) {
+        if (digit == first[x][y].value) continue;
+        for (int yy = 0; yy < n; ++yy)
+          for (int xx = 0; xx < n; ++xx)
+            checker.SetClue(yy * n + xx + 1, grid[xx][yy].value > 0 ? grid[xx][yy].value : 0);
+        checker.SetClue(y * n + x + 1, digit);
+        if (checker.CountSolutions(kCoverFirstGrid) < kCoverOne) continue;
+        for (int yy = 0; yy < n; ++yy) {
+          for (int xx = 0; xx < n; ++xx) {
+            CBoardCell cell = first[xx][yy];
+            cell.value = checker.GetClue(yy * n + xx + 1);
+            cell.candidates = 1 << (cell.value - 1);
+            other[xx][yy] = cell;
+          }
+        }
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -152,9 +183,14 @@ int CBoardSolver::SolveBoard() {
     EngineHost().MessageBox(
         std::string(kProgramTitle) + " " + LoadText(kStrNoSolutionFound) + "\n" + LoadText(kStrMistakesDisabled),
         MB_OK | MB_ICONWARNING);
-  } else if (outcome == CheckOutcome::kSeveral) {
-    EngineHost().ShowMultiSolutions(*this, board, kExportFolderNone);
+  } else if (outcome == CheckOutcome::kUnproven && m_solutions && m_nSolutions == 1 &&
+             FindOtherSolution(clues, m_solutions[0], n, m_solutions[1])) {
+    // A stopped search found one solution and the recount more: the board is as ambiguous as any
+    // other with several, and the user sees two of them.
+    m_nSolutions = 2;
+    outcome = CheckOutcome::kSeveral;
   }
+  if (outcome == CheckOutcome::kSeveral) EngineHost().ShowMultiSolutions(*this, board, kExportFolderNone);
 
   // The rating comes from a logical solve of the user's grid, whose Brute Force Guess takes its
   // digits from the solution found. Its filling becomes the reference only when no solution is
@@ -162,8 +198,12 @@ int CBoardSolver::SolveBoard() {
   const int solutionCopied = m_bSolutionCopied;
   CopyGrid(kept, board.m_grid);
   const auto stats = std::make_unique<CSolveStats>();
-  SolveByTechniques(stats.get());
-  SetLevelFromRating();
+  m_bTechniquesFinished = SolveByTechniques(stats.get()) == kSolveFound ? 1 : 0;
+  // A rating measures a finished logical solve; without one the board keeps no level.
+  if (m_bTechniquesFinished)
+    SetLevelFromRating();
+  else
+    board.m_nLevel = kLevelUnspecified;
   CopyGrid(unique ? solution : board.m_grid, board.m_reference);
   CopyGrid(kept, board.m_grid);
   board.CountCells();

@@ -104,6 +104,28 @@ TEST_F(TavruneDlgTest, TimerClearsTheWelcomeTextAndLaterTexts) {
   EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), "Name - Description");
 }
 
+TEST_F(TavruneDlgTest, SolvingABoardTheTechniquesCannotFinishSaysSo) {
+  const std::string hardest = "98.7..6..75..4......3..8.7.5....7.3...94.........2.1..3.......1.9...5.8...52....6";
+  m_dialog.OnCommand(kIdFileNew);
+  CBoard& board = *m_dialog.GetBoard();
+  for (int i = 0; i < 81; ++i) {
+    const char c = hardest[static_cast<std::size_t>(i)];
+    board.m_grid[i % 9][i / 9] = c == '.' ? CBoardCell{-1, kStatePlaced, 0, 0} : CBoardCell{c - '0', kStateClue, 0, 0};
+  }
+  board.CountCells();
+  m_dialog.GetBoardSolver()->m_bAllowBruteForceTech = 0;
+  m_dialog.OnCommand(kIdSolveBoard);
+  EXPECT_EQ(board.m_nLevel, 0);
+  EXPECT_EQ(m_dialog.GetStatus().GetText(),
+            "Board is turned to Solve Mode - The techniques in use cannot solve this "
+            "board: its level is Unspecified");
+
+  m_dialog.GetBoardSolver()->m_bAllowBruteForceTech = 1;
+  m_dialog.OnCommand(kIdSolveBoard);
+  EXPECT_GE(board.m_nLevel, 1);
+  EXPECT_EQ(m_dialog.GetStatus().GetText(), "Board is turned to Solve Mode");
+}
+
 TEST_F(TavruneDlgTest, CommandsEndInTheViewAndSetTheirStatus) {
   m_dialog.OnCommand(kIdFileNew);
   EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(20242));

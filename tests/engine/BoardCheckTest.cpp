@@ -79,11 +79,12 @@ TEST_F(BoardCheckTest, NoSolutionIsReportedAndDisablesMistakes) {
   struct Case {
     const char* name;
     std::string board;
+    bool levelled;  // a full grid leaves the techniques nothing to do: it is rated all the same
   };
   const Case cases[] = {
-      {"two equal digits in a row", "5...5" + kBoard.substr(5)},
-      {"a cell without any digit", "12345678" + std::string(27, '.') + "9" + std::string(45, '.')},
-      {"a full grid whose clues conflict", kSolution.substr(0, 79) + "97"},
+      {"two equal digits in a row", "5...5" + kBoard.substr(5), false},
+      {"a cell without any digit", "12345678" + std::string(27, '.') + "9" + std::string(45, '.'), false},
+      {"a full grid whose clues conflict", kSolution.substr(0, 79) + "97", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +96,7 @@ TEST_F(BoardCheckTest, NoSolutionIsReportedAndDisablesMistakes) {
     EXPECT_EQ(TestHost().multiSolutionDialogs, 0);
     EXPECT_EQ(solver->m_bSolutionKnown, 0);
     EXPECT_EQ(solver->m_bSolutionCopied, 0);
-    EXPECT_GE(board->m_nLevel, 1) << "rated all the same";
+    EXPECT_EQ(board->m_nLevel >= 1, c.levelled) << board->m_nLevel;
   }
 }
 
@@ -156,16 +157,23 @@ TEST_F(BoardCheckTest, AStoppedCheckProvesNothing) {
   EXPECT_EQ(TestHost().messages, std::vector<std::string>{kNoSolutionMessage});
   EXPECT_EQ(solver->m_bSolutionKnown, 0);
 
-  // Stopped after the first: one solution found, but no proof that it is the only one.
-  TestHost().Clear();
+  // Stopped after the first: one solution found, and the recount finds more. The board is
+  // ambiguous like any other with several solutions: the dialog shows two different ones.
+  CMultiSolutionHost host;
   solver->m_bPumpAtEveryLevel = true;
-  TestHost().onPump = [this] {
+  host.onPump = [this] {
     if (solver->m_nSolutions >= 1) solver->m_bRunning = 0;
     return true;
   };
   EXPECT_EQ(Check(), 0);
-  EXPECT_TRUE(TestHost().messages.empty());
-  EXPECT_EQ(TestHost().multiSolutionDialogs, 0);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.multiSolutionDialogs, 1);
+  EXPECT_EQ(host.solutionsShown, 2);
+  EXPECT_EQ(host.folder, "None");
+  const std::string first = Text(solver->m_solutions[0]), second = Text(solver->m_solutions[1]);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(IsSolutionOf(first, std::string(81, '.'))) << first;
+  EXPECT_TRUE(IsSolutionOf(second, std::string(81, '.'))) << second;
   EXPECT_EQ(solver->m_bSolutionKnown, 0);
   EXPECT_EQ(solver->m_bSolutionCopied, 0);
 }
@@ -203,7 +211,32 @@ TEST_F(BoardCheckTest, TheProvenSolutionStaysWhenTheTechniquesStopShort) {
   EXPECT_EQ(Check(), 1);
   EXPECT_EQ(solver->m_bSolutionKnown, 1);
   EXPECT_TRUE(IsSolutionOf(Text(board->m_reference), hard)) << Text(board->m_reference);
-  EXPECT_GE(board->m_nLevel, 1);
+  // Unfinished by the techniques: no level, whatever the partial rating says.
+  EXPECT_EQ(board->m_nLevel, 0);
+  EXPECT_EQ(solver->m_bTechniquesFinished, 0);
+}
+
+TEST_F(BoardCheckTest, OnlyABoardTheTechniquesFinishIsGivenALevel) {
+  struct Case {
+    std::string board;
+    int allowGuess;
+    bool finished;
+  };
+  // One of a published list of hardest boards, which singles and subsets rated "Very Easy".
+  const std::string hardest = "98.7..6..75..4......3..8.7.5....7.3...94.........2.1..3.......1.9...5.8...52....6";
+  const Case cases[] = {{hardest, 0, false}, {hardest, 1, true}, {kBoard, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board + " guess " + std::to_string(c.allowGuess));
+    solver->m_bAllowBruteForceTech = c.allowGuess;
+    Load(c.board);
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(solver->m_bTechniquesFinished, c.finished ? 1 : 0);
+    if (c.finished) {
+      EXPECT_GE(board->m_nLevel, 1);
+    } else {
+      EXPECT_EQ(board->m_nLevel, 0);
+    }
+  }
 }
 
 }  // namespace
