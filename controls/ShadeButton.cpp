@@ -91,12 +91,9 @@ void CShadeButton::BuildShade() {
   m_hover.BlendPalette(ToColourRef(light), m_nHighlight);
 }
 
-void CShadeButton::showEvent(QShowEvent* event) {
-  // Until the button is first on screen its layout may still move it, so the picture follows the
-  // size it is shown at; afterwards it keeps the size it was made for.
-  if (!m_bShownOnce && m_bShaded && (m_normal.GetWidth() != width() || m_normal.GetHeight() != height())) BuildShade();
-  m_bShownOnce = true;
-  QPushButton::showEvent(event);
+void CShadeButton::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  if (m_bShaded && (m_normal.GetWidth() != width() || m_normal.GetHeight() != height())) BuildShade();
 }
 
 void CShadeButton::OnDrawBackground(QPainter& painter, const QRect& rect) {
@@ -137,7 +134,7 @@ void CShadeButton::paintEvent(QPaintEvent*) {
   // Icon and text side by side, centred, moved by a pixel while pressed.
   const int offset = isDown() ? 1 : 0;
   const QString label = text();
-  const int textWidth = label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(label).remove(u'&'));
+  const int textWidth = CaptionSize().width();
   const bool withIcon = !icon().isNull();
   const int contentWidth = (withIcon ? kIconSize : 0) + (withIcon && textWidth ? kIconSpacing : 0) + textWidth;
   int left = (area.width() - contentWidth) / 2 + offset;
@@ -148,7 +145,7 @@ void CShadeButton::paintEvent(QPaintEvent*) {
   }
   if (textWidth > 0) {
     const QRect textRect(left, offset, textWidth + 2, area.height());
-    style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+    style()->drawItemText(&painter, textRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), label, QPalette::ButtonText);
   }
   if (hasFocus()) {
@@ -159,10 +156,15 @@ void CShadeButton::paintEvent(QPaintEvent*) {
   }
 }
 
+QSize CShadeButton::CaptionSize() const {
+  if (text().isEmpty()) return {0, 0};
+  return fontMetrics().size(Qt::TextShowMnemonic, text());
+}
+
 QSize CShadeButton::sizeHint() const {
-  const int textWidth = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
+  const QSize caption = CaptionSize();
   const bool withIcon = !icon().isNull();
-  const int width = 2 * kHorizontalPadding + textWidth + (withIcon ? kIconSize + kIconSpacing : 0);
-  const int height = std::max(kIconSize, fontMetrics().height()) + 10;
+  const int width = 2 * kHorizontalPadding + caption.width() + (withIcon ? kIconSize + kIconSpacing : 0);
+  const int height = std::max(kIconSize, std::max(caption.height(), fontMetrics().height())) + 10;
   return {std::max(width, 75), std::max(height, 25)};
 }

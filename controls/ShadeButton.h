@@ -2,7 +2,8 @@
 // The flat push button of nearly every dialog. Its face is a small shaded picture made once: a soft
 // bump, bright towards the upper left and dark towards the lower right, built from the button
 // colours with a little random grain, slightly lighter while the pointer is over it. The border
-// shows only under the pointer, raised, or sunken while pressed.
+// shows only under the pointer, raised, or sunken while pressed. The face is made again whenever
+// the button changes size, so a layout or a longer caption never leaves part of it bare.
 
 #include <QPushButton>
 #include <cstdint>
@@ -35,22 +36,24 @@ class CShadeButton : public QPushButton {
   const CDibImage& GetNormalImage() const { return m_normal; }
   const CDibImage& GetHoverImage() const { return m_hover; }
 
+  // Room for the icon and every line of the caption; a layout never makes the button smaller.
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   virtual void OnDrawBackground(QPainter& painter, const QRect& rect);
   virtual void OnDrawBorder(QPainter& painter, const QRect& rect);
   void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildShade();
+  QSize CaptionSize() const;
   bool IsHovered() const { return underMouse(); }
 
   CDibImage m_normal;
   CDibImage m_hover;
   bool m_bShaded = false;
-  bool m_bShownOnce = false;
   int m_nGranularity = kGranularity;
   int m_nHighlight = kHighlight;
   int m_nColouring = 0;

@@ -148,16 +148,28 @@ TEST_F(ShadeButton, ShadesAOnePixelButton) {
   EXPECT_LE(index, 255);
 }
 
-TEST_F(ShadeButton, KeepsItsPictureWhenResizedAfterItWasShown) {
+TEST_F(ShadeButton, IsShadedAgainWhenResizedAfterItWasShown) {
   m_button.resize(80, 25);
   m_button.show();
   m_button.SetStandardShade();
   m_button.resize(120, 40);
-  EXPECT_EQ(m_button.GetNormalImage().GetWidth(), 80);
-  EXPECT_EQ(m_button.GetNormalImage().GetHeight(), 25);
-  // Drawn from the top-left corner at its own size.
+  EXPECT_EQ(m_button.GetNormalImage().GetWidth(), 120);
+  EXPECT_EQ(m_button.GetNormalImage().GetHeight(), 40);
+  EXPECT_EQ(m_button.GetHoverImage().GetWidth(), 120);
+  // The face covers the whole button: the lower right corner is shade, not the bare background.
   const QImage face = m_button.grab().toImage();
-  EXPECT_EQ(face.pixel(0, 0), m_button.GetNormalImage().GetPaletteEntry(m_button.GetNormalImage().GetPixelIndex(0, 0)));
+  const CDibImage& image = m_button.GetNormalImage();
+  EXPECT_EQ(face.pixel(119, 39), image.GetPaletteEntry(image.GetPixelIndex(119, 39)));
+}
+
+TEST_F(ShadeButton, HoldsEveryLineOfItsCaption) {
+  m_button.setText(QStringLiteral("About \n Tavrune Sudoku 2.6b"));
+  m_button.SetIconId(302);
+  const QFontMetrics metrics = m_button.fontMetrics();
+  const QSize hint = m_button.sizeHint();
+  EXPECT_GE(hint.height(), 2 * metrics.height());
+  EXPECT_GT(hint.width(), metrics.horizontalAdvance(QStringLiteral(" Tavrune Sudoku 2.6b")) + 16);
+  EXPECT_EQ(m_button.minimumSizeHint(), hint) << "a layout must not squeeze the caption off the face";
 }
 
 TEST_F(ShadeButton, FollowsItsLayoutUntilFirstShown) {
