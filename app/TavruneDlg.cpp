@@ -14,12 +14,14 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/AssignWordokuDlg.h"
@@ -31,6 +33,7 @@
 #include "app/OptionsDlg.h"
 #include "app/Product.h"
 #include "app/TechHierarchyDlg.h"
+#include "app/ValueButtonBar.h"
 #include "controls/FontButton.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -42,6 +45,7 @@
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
 #include "exchange/BoardFileHooks.h"
+#include "exchange/GenProgressDlg.h"
 #include "exchange/ImportBoardDlg.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
@@ -97,6 +101,52 @@ constexpr unsigned kPendingCommands[] = {
     kIdAbout,
 };
 // clang-format on
+
+// Commands that change the board, or read it while a dialog of their own runs; none of them may
+// start while another is under way.
+constexpr std::array<unsigned, 32> kBoardCommands = {kIdFileNew,
+                                                     kIdFileOpen,
+                                                     kIdFileSave,
+                                                     kIdFileSaveAs,
+                                                     kIdFilePrintAlias,
+                                                     kIdFileDelete,
+                                                     kIdImportClipboard,
+                                                     kIdImportFile,
+                                                     kIdExportClipboard,
+                                                     kIdExportFile,
+                                                     kIdPageSetup,
+                                                     kIdPrintPreview,
+                                                     kIdPrintBoard,
+                                                     kIdMultiBoardPrint,
+                                                     kIdEnterNewBoard,
+                                                     kIdSolveBoard,
+                                                     kIdResetBoard,
+                                                     kIdSudokuMode,
+                                                     kIdWordokuMode,
+                                                     kIdAssignWordoku,
+                                                     kIdDefaultGeneration,
+                                                     kIdSpecialGeneration,
+                                                     kIdUndo,
+                                                     kIdRedo,
+                                                     kIdHint,
+                                                     kIdJumpToTechnique,
+                                                     kIdSolveBruteForce,
+                                                     kIdSolveLogically,
+                                                     kIdBoardOptions,
+                                                     kIdAdvancedOptions,
+                                                     kIdBoardSize9,
+                                                     kIdBoardSize16};
+
+// Commands after which the tab of what they produced comes forward: a solve, a hint, a new board.
+constexpr std::array<unsigned, 12> kTabChoosingCommands = {
+    kIdFileNew,           kIdFileOpen,      kIdImportClipboard, kIdImportFile, kIdSpecialGeneration,
+    kIdDefaultGeneration, kIdBoardSize9,    kIdBoardSize16,     kIdHint,       kIdJumpToTechnique,
+    kIdSolveBruteForce,   kIdSolveLogically};
+
+template <std::size_t N>
+bool Contains(const std::array<unsigned, N>& ids, unsigned id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 int ReadSigned(const char* name, int fallback) {
   return static_cast<int>(static_cast<std::int32_t>(Settings::GetDword(name, static_cast<DWORD>(fallback))));
@@ -203,6 +253,7 @@ void CTavruneDlg::InitializeLayout() {
   m_pSplitter->setChildrenCollapsible(false);
   m_pSplitter->addWidget(BuildPaneColumn());
   m_pSplitter->addWidget(BuildBoardColumn());
+  m_pSplitter->setStretchFactor(0, 0);
   m_pSplitter->setStretchFactor(1, 1);
   setCentralWidget(m_pSplitter);
   connect(m_pSplitter, &QSplitter::splitterMoved, this,
@@ -220,6 +271,15 @@ void CTavruneDlg::InitializeLayout() {
   m_pCopyAction->setShortcutContext(Qt::WindowShortcut);
   connect(m_pCopyAction, &QAction::triggered, this, [this] { CopyBoardToClipboard(); });
   addAction(m_pCopyAction);
+  // F10 opens the first menu, as desktop users expect; a lone Alt is the style's business.
+  auto* menuKey = new QAction(this);
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  menuKey->setShortcutContext(Qt::WindowShortcut);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    QMenuBar* bar = menuBar();
+    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+  });
+  addAction(menuKey);
 
   m_strDrive.clear();
   m_strDirectory = FileSystem::ProgramDirectory();
@@ -344,7 +404,9 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
   connect(m_buttons[kIdButtonAbout], &QPushButton::clicked, this, [this] { OnCommand(kIdAbout); });
   connect(m_buttons[kIdButtonExit], &QPushButton::clicked, this, &QWidget::close);
   layout->addLayout(bottom);
-  column->setMinimumWidth(120);
+  // The tabs keep their captions: the column is never narrower than what its panes need.
+  m_pTabs->setUsesScrollButtons(false);
+  m_pPaneColumn = column;
   return column;
 }
 
@@ -352,6 +414,7 @@ QWidget* CTavruneDlg::BuildBoardColumn() {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   auto* row = new QHBoxLayout;
+  row->setSpacing(4);
   const std::pair<unsigned, unsigned> commandButtons[] = {
       {kIdButtonHint, kIdHint}, {kIdButtonUndo, kIdUndo}, {kIdButtonHistory, 0}, {kIdButtonRedo, kIdRedo}};
   for (const auto& [button, command] : commandButtons) {
@@ -365,17 +428,20 @@ QWidget* CTavruneDlg::BuildBoardColumn() {
     const unsigned id = command;
     connect(widget, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
   }
+  row->addStretch(1);
+  layout->addLayout(row);
+  // The value buttons have a row of their own that wraps, so that sixteen of them fit a narrow
+  // board column.
+  m_pValueBar = new CValueButtonBar(column);
   for (int k = 0; k < 16; ++k) {
-    auto* button = new QPushButton(column);
-    button->setFixedWidth(28);
+    auto* button = new QPushButton;
     m_valueButtons[k] = button;
-    row->addWidget(button);
+    m_pValueBar->AddButton(button);
     const unsigned id = kIdButtonValueFirst + static_cast<unsigned>(k);
     connect(button, &QPushButton::clicked, this,
             [this, id] { OnValueButton(id, QGuiApplication::keyboardModifiers() & Qt::AltModifier); });
   }
-  row->addStretch(1);
-  layout->addLayout(row);
+  layout->addWidget(m_pValueBar);
 
   m_pView = new CTavruneView(column);
   layout->addWidget(m_pView, 1);
@@ -396,9 +462,11 @@ void CTavruneDlg::SaveLayoutOnClose() {
 }
 
 void CTavruneDlg::closeEvent(QCloseEvent* event) {
-  // Closing while brute force runs would pull the board from under the search.
-  if (m_pBoardSolver && m_pBoardSolver->m_bRunning) {
-    m_pBoardSolver->m_bRunning = 0;
+  // Closing while a search or a generation runs would pull the board from under it: the
+  // operation is stopped, and the window closes once it has returned.
+  if (IsLongOperationRunning()) {
+    m_bCloseWhenIdle = true;
+    StopLongOperation();
     event->ignore();
     return;
   }
@@ -427,7 +495,7 @@ int CTavruneDlg::GetSplitterOffset() const {
 
 void CTavruneDlg::OnSplitterMoved(int offset) {
   m_nSplitterOffset = std::clamp(offset, -kSplitterRange, kSplitterRange);
-  const int paneWidth = std::max(120, kTemplatePaneWidth + m_nSplitterOffset);
+  const int paneWidth = std::max(m_pPaneColumn->minimumSizeHint().width(), kTemplatePaneWidth + m_nSplitterOffset);
   const int total = std::max(m_pSplitter->width(), paneWidth + 200);
   m_pSplitter->setSizes({paneWidth, total - paneWidth});
   update();
@@ -626,6 +694,36 @@ bool CTavruneDlg::IsPendingCommand(unsigned id) {
   return std::find(std::begin(kPendingCommands), std::end(kPendingCommands), id) != std::end(kPendingCommands);
 }
 
+bool CTavruneDlg::ChangesBoard(unsigned id) {
+  int level = 0, style = 0;
+  return Contains(kBoardCommands, id) || CMainMenu::GenerationOf(id, &level, &style);
+}
+
+bool CTavruneDlg::ChoosesTab(unsigned id) {
+  int level = 0, style = 0;
+  return Contains(kTabChoosingCommands, id) || CMainMenu::GenerationOf(id, &level, &style);
+}
+
+bool CTavruneDlg::IsLongOperationRunning() const {
+  return m_nLongOperations > 0 || (m_pBoardSolver && m_pBoardSolver->m_bRunning);
+}
+
+CTavruneDlg::CLongOperation::CLongOperation(CTavruneDlg& dialog) : m_dialog(dialog) {
+  if (m_dialog.m_nLongOperations++ == 0) m_dialog.UpdateTitleAndMode();
+}
+
+CTavruneDlg::CLongOperation::~CLongOperation() {
+  if (--m_dialog.m_nLongOperations > 0) return;
+  m_dialog.UpdateTitleAndMode();
+  // A close asked for while the operation ran waits until the operation has let go of the board.
+  if (m_dialog.m_bCloseWhenIdle) QTimer::singleShot(0, &m_dialog, [dialog = &m_dialog] { dialog->close(); });
+}
+
+void CTavruneDlg::StopLongOperation() {
+  if (m_pBoardSolver) m_pBoardSolver->m_bRunning = 0;
+  for (CGenProgressDlg* progress : findChildren<CGenProgressDlg*>()) progress->OnAbort();
+}
+
 CommandContext CTavruneDlg::MakeContext() const {
   CommandContext context;
   context.board = m_pBoard.get();
@@ -645,15 +743,15 @@ CommandContext CTavruneDlg::MakeContext() const {
 
 CommandUi CTavruneDlg::GetCommandUi(unsigned id) const {
   CommandUi ui = CMainMenu::UpdateRule(id, MakeContext());
-  if (IsPendingCommand(id)) ui.enabled = false;
+  if (IsPendingCommand(id) || (ChangesBoard(id) && IsLongOperationRunning())) ui.enabled = false;
   return ui;
 }
 
-void CTavruneDlg::ShowNameDescription() {
+void CTavruneDlg::ShowNameDescription(bool repaintNow) {
   if (!m_pBoard) return;
   m_status.SetSecondText(NameDescription());
   RefreshStatusBar();
-  m_pStatusPane1->repaint();
+  if (repaintNow) m_pStatusPane1->repaint();
 }
 
 std::string CTavruneDlg::NameDescription() const { return m_pBoard->m_strName + " - " + m_pBoard->m_strDescription; }
@@ -665,8 +763,17 @@ void CTavruneDlg::OnCommand(unsigned id) {
     return;
   }
   if (!GetCommandUi(id).enabled) return;
-  if (RunViewCommand(id) || RunBoardCommand(id)) return;
-  RunOtherCommand(id);
+  {
+    std::optional<CLongOperation> operation;
+    if (ChangesBoard(id)) operation.emplace(*this);
+    if (!RunViewCommand(id) && !RunBoardCommand(id)) RunOtherCommand(id);
+  }
+  if (ChoosesTab(id)) ChooseTabOnNextRefresh();
+}
+
+void CTavruneDlg::ChooseTabOnNextRefresh() {
+  m_bChooseTab = true;
+  if (m_pView) m_pView->RepaintView();
 }
 
 void CTavruneDlg::NewBoard() {
@@ -897,7 +1004,7 @@ void CTavruneDlg::GenerateBoard(int level, int style) {
 }
 
 void CTavruneDlg::OnValueButton(unsigned id, bool altHeld) {
-  if (!m_pView || id < kIdButtonValueFirst || id > kIdButtonValueLast + 10) return;
+  if (!m_pView || IsLongOperationRunning() || id < kIdButtonValueFirst || id > kIdButtonValueLast + 10) return;
   const int k = static_cast<int>(id - (kIdButtonValueFirst - 1));
   if (altHeld) {
     m_pView->HighlightCandidate(k);
@@ -929,37 +1036,46 @@ void CTavruneDlg::UpdateTitleAndMode() {
   if (!m_pBoard) return;
   const CBoard& board = *m_pBoard;
   const bool letters = board.m_nViewMode == 1;
-  for (int i = 0; i < 16; ++i) {
-    QPushButton* button = m_valueButtons[i];
-    const bool shown = i < board.m_nSize;
-    button->setVisible(shown);
-    if (!shown) continue;
-    button->setText(ToQt(board.GetSymbolText(letters, i + 1)));
-  }
-  m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0);
-  if (!m_pView) {
-    m_buttons[kIdButtonUndo]->setEnabled(false);
-    m_buttons[kIdButtonRedo]->setEnabled(false);
-    return;
-  }
-  m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
-  m_buttons[kIdButtonUndo]->setEnabled(m_pView->GetDocument()->CanUndo());
-  m_buttons[kIdButtonRedo]->setEnabled(m_pView->GetDocument()->CanRedo());
+  m_pValueBar->SetShownCount(board.m_nSize);
+  for (int i = 0; i < board.m_nSize && i < 16; ++i)
+    m_valueButtons[i]->setText(ToQt(board.GetSymbolText(letters, i + 1)));
+  const bool busy = IsLongOperationRunning();
+  for (QPushButton* button : m_valueButtons) button->setEnabled(!busy);
+  m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0 && !busy);
+  // The About box is not part of the program yet.
+  m_buttons[kIdButtonAbout]->setEnabled(!IsPendingCommand(kIdAbout));
+  if (m_pView) m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
+  UpdateHistoryButtons();
+}
+
+void CTavruneDlg::UpdateHistoryButtons() {
+  const bool live = m_pView && !IsLongOperationRunning();
+  m_buttons[kIdButtonUndo]->setEnabled(live && m_pView->GetDocument()->CanUndo());
+  m_buttons[kIdButtonRedo]->setEnabled(live && m_pView->GetDocument()->CanRedo());
+}
+
+void CTavruneDlg::OnHistoryChanged() {
+  if (!m_buttons.empty()) UpdateHistoryButtons();
 }
 
 void CTavruneDlg::UpdateTabPages() {
   if (!m_pView || !m_pTabs) return;
   // The statistics pane clears the valid flag when it shows a solve, so the flag is read first:
   // the step log comes forward once per completed solve.
-  const CSolveStats& stats = m_pBoardSolver->m_stats;
-  int tab = kTabBoard;
-  if (stats.m_bValid && stats.m_nSteps > 0) {
-    tab = kTabSolveLog;
-  } else if (m_pBoard->m_bHint) {
-    tab = kTabHint;
-  }
+  const int tab = TabToShow();
   RefreshPanes();
-  m_pTabs->setCurrentIndex(tab);
+  // Only a completed command picks the tab: a repaint for a click or a change of focus leaves the
+  // user on the tab being used.
+  if (m_bChooseTab) {
+    m_bChooseTab = false;
+    m_pTabs->setCurrentIndex(tab);
+  }
+}
+
+int CTavruneDlg::TabToShow() const {
+  const CSolveStats& stats = m_pBoardSolver->m_stats;
+  if (stats.m_bValid && stats.m_nSteps > 0) return kTabSolveLog;
+  return m_pBoard->m_bHint ? kTabHint : kTabBoard;
 }
 
 void CTavruneDlg::RefreshPanes() {

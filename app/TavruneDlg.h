@@ -31,6 +31,7 @@ class CSolveLogPane;
 class CBoardInfoPane;
 class CHintInfoPane;
 class QToolButton;
+class CValueButtonBar;
 
 // The ten numbers of a stored window placement: flags, show command, minimised and maximised
 // positions, normal rectangle.
@@ -108,6 +109,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   CBoardSolver* GetViewSolver() override { return m_pBoardSolver.get(); }
   CSolveStep* GetViewSolveStep() override { return m_pSolveStep.get(); }
   void UpdateTabPages() override;
+  // The next refresh of the panes brings forward the tab of what the board shows; commands that
+  // complete a solve, a hint or a new board ask for it.
+  void ChooseTabOnNextRefresh();
   void CopyBoardToClipboard() override;
   void SetStatusText(const std::string& text, int life) override { SetStatusText(text, life, false); }
   void NewBoard() override;
@@ -128,6 +132,25 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   // multi-board dialog runs instead of modally.
   void SetPrintOverride(std::function<void(CBoardPrinter&)> print) { m_printOverride = std::move(print); }
   void SetMultiBoardDialogRunner(std::function<int(CMultiBoardPrintDlg&)> run) { m_runMultiBoardDlg = std::move(run); }
+  void OnHistoryChanged() override;
+
+  // ---- Long operations ----
+  // True while a command that changes the board is under way (searches and generation pump
+  // messages, dialogs over the board run their own loop) or while brute force runs. Every command
+  // that changes the board is disabled then; windows that add such commands ask here as well.
+  bool IsLongOperationRunning() const override;
+  static bool ChangesBoard(unsigned id);
+  // Marks a long operation for as long as it lives.
+  class CLongOperation {
+   public:
+    explicit CLongOperation(CTavruneDlg& dialog);
+    ~CLongOperation();
+    CLongOperation(const CLongOperation&) = delete;
+    CLongOperation& operator=(const CLongOperation&) = delete;
+
+   private:
+    CTavruneDlg& m_dialog;
+  };
 
   // ---- The hint pane's owner ----
   const CBoard* GetHintBoard() const override { return m_pView ? m_pBoard.get() : nullptr; }
@@ -140,8 +163,10 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   const CStatusText& GetStatus() const { return m_status; }
   CBoardInfoPane* GetBoardInfoPane() const { return m_pBoardInfoPane; }
   CHintInfoPane* GetHintPane() const { return m_pHintPane; }
-  // Puts the board's name and description into the second pane of the status bar at once.
-  void ShowNameDescription();
+  CSolveLogPane* GetSolveLogPane() const { return m_pSolveLogPane; }
+  // Puts the board's name and description into the second pane of the status bar; at once while
+  // the user types, with the next paint when the panes are refreshed.
+  void ShowNameDescription(bool repaintNow = true);
   QAction* GetAction(unsigned id) const;
   QMenu* GetPopup(int index) const;
   QTabWidget* GetTabs() const { return m_pTabs; }
@@ -184,6 +209,12 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   void SetMenuStyle(int style);
   // Frees the boards of a multi-board run; safe to call on every road that ends one.
   void ClearPrintBoards();
+  void UpdateHistoryButtons();
+  // The tab that shows what the last solve, hint or new board left: the step log, the hint or
+  // the board information.
+  int TabToShow() const;
+  static bool ChoosesTab(unsigned id);
+  void StopLongOperation();
 
   std::unique_ptr<CSolveStep> m_pSolveStep;
   std::unique_ptr<CBoardSolver> m_pBoardSolver;
@@ -203,6 +234,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   QPushButton* m_pModeButton = nullptr;
   std::map<unsigned, QPushButton*> m_buttons;
   std::array<QPushButton*, 16> m_valueButtons{};
+  CValueButtonBar* m_pValueBar = nullptr;
+  QWidget* m_pPaneColumn = nullptr;
   QLabel* m_pStatusPane0 = nullptr;
   QLabel* m_pStatusPane1 = nullptr;
   QLabel* m_pAnimation = nullptr;
@@ -217,6 +250,10 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   bool m_bLayoutSaved = false;
   bool m_bPlacementStored = false;
   bool m_bShownOnce = false;
+  // Set when a command has completed; the next refresh of the panes brings the tab forward.
+  bool m_bChooseTab = false;
+  int m_nLongOperations = 0;
+  bool m_bCloseWhenIdle = false;
   int m_nSplitterOffset = 0;
   int m_nMenuStyle = 1;
   std::string m_strDrive;

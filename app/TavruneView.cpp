@@ -59,11 +59,20 @@ bool IsOnBoard(const CBoard& board, int col, int row) {
   return col >= 0 && row >= 0 && col < board.m_nSize && row < board.m_nSize;
 }
 
+// Keys held with these are commands or menu keys, never board input.
+constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool IsMenuKey(const QKeyEvent& e) {
+  const int key = e.key();
+  return (e.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_F10;
+}
+
 // The characters that a key press types into the board; control characters (Delete, Backspace,
 // Ctrl combinations) type nothing.
 bool TypesCharacter(const QKeyEvent& e) {
   const QString text = e.text();
-  if (text.isEmpty() || (e.modifiers() & Qt::ControlModifier)) return false;
+  if (text.isEmpty() || (e.modifiers() & kCommandModifiers)) return false;
   const char32_t ch = text.toUcs4().value(0);
   return ch == U'\t' || (ch >= 0x20 && ch != 0x7F);
 }
@@ -140,6 +149,20 @@ int CTavruneView::PrepareBoardFrom(CBoard* source, bool cluesOnly, int entryMode
 
 void CTavruneView::ResetHistory(bool baseSnapshot) {
   if (HasBoard()) m_doc.ResetHistory(*m_pBoard, *m_pBoardSolver, baseSnapshot);
+  HistoryChanged();
+}
+
+void CTavruneView::RecordChange() {
+  m_doc.RecordChange(*m_pBoard);
+  HistoryChanged();
+}
+
+void CTavruneView::HistoryChanged() {
+  if (m_pMainDlg) m_pMainDlg->OnHistoryChanged();
+}
+
+bool CTavruneView::IsBusy() const {
+  return (m_pBoardSolver && m_pBoardSolver->m_bRunning) || (m_pMainDlg && m_pMainDlg->IsLongOperationRunning());
 }
 
 // A new board has no cursor, also not the one kept while the view had no focus.
@@ -244,7 +267,7 @@ bool CTavruneView::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // Plain keys that the board handles are never taken by a menu accelerator.
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!(key->modifiers() & Qt::ControlModifier) && IsViewKey(key->key())) {
+    if (!(key->modifiers() & kCommandModifiers) && IsViewKey(key->key())) {
       event->accept();
       return true;
     }
@@ -276,6 +299,11 @@ bool CTavruneView::PreTranslateMessage(QKeyEvent* event) {
 }
 
 void CTavruneView::keyPressEvent(QKeyEvent* event) {
+  // Alt and its combinations belong to the menu bar, as system keys never reach the board.
+  if (IsMenuKey(*event)) {
+    event->ignore();
+    return;
+  }
   OnKeyDown(event->key());
   if (TypesCharacter(*event)) OnChar(event->text().toUcs4().value(0));
   event->accept();
@@ -348,8 +376,8 @@ void CTavruneView::ScrollToCursor() {
 
 void CTavruneView::DeleteCursorValue() {
   CBoard& board = *m_pBoard;
-  // The search of a running brute force works on this grid.
-  if (m_pBoardSolver->m_bRunning) return;
+  // A running search or generation works on this grid.
+  if (IsBusy()) return;
   CBoardCell& cell = board.m_grid[board.m_nCursorX][board.m_nCursorY];
   if (board.m_nEntryMode == kEntrySolving && cell.state == kStateClue) {
     EngineHost().MessageBox(LoadText(kStrGivenNotDeletable), MB_OK);
@@ -360,12 +388,12 @@ void CTavruneView::DeleteCursorValue() {
   m_pBoardSolver->RecomputeCandidates();
   board.CountCells();
   m_pBoardSolver->m_stats.Reset();
-  m_doc.RecordChange(board);
+  RecordChange();
   RepaintView();
 }
 
 void CTavruneView::OnChar(char32_t ch) {
-  if (!HasBoard() || m_pBoardSolver->m_bRunning) return;
+  if (!HasBoard() || IsBusy()) return;
   if (!IsOnBoard(*m_pBoard, m_pBoard->m_nCursorX, m_pBoard->m_nCursorY)) return;
   const int code = ViewInput::KeyCodeForChar(ch);
   if (code == ViewInput::kCharIgnored) return;
@@ -387,7 +415,7 @@ void CTavruneView::EnterValue(int keyCode) {
   std::string text;
   if (placed) {
     text = ViewInput::ValueEnteredText(board.m_bWordoku != 0, keyCode);
-    m_doc.RecordChange(board);
+    RecordChange();
   } else {
     text = LoadText(kStrInvalidKeyEntered);
   }
@@ -397,13 +425,13 @@ void CTavruneView::EnterValue(int keyCode) {
 }
 
 int CTavruneView::OnValueCommand(int keyCode) {
-  if (!HasBoard()) return 0;
+  if (!HasBoard() || IsBusy()) return 0;
   CBoard& board = *m_pBoard;
   if (!IsOnBoard(board, m_nCursorX, m_nCursorY)) return 0;
   board.m_nCursorX = m_nCursorX;
   board.m_nCursorY = m_nCursorY;
   const bool placed = m_pBoardSolver->EnterValue(board.m_nEntryMode, m_nCursorX, m_nCursorY, keyCode) != 0;
-  if (placed) m_doc.CheckPoint(board, false);
+  if (placed) RecordChange();
   m_pBoardSolver->m_stats.Reset();
   RepaintView();
   setFocus();
@@ -488,7 +516,9 @@ void CTavruneView::OnLButtonUp(QPoint point) {
 }
 
 void CTavruneView::OnRButtonDown(QPoint point) {
-  if (!HasBoard()) return;
+  // Without a cell pad to open, or while the board is being worked on, the right button is
+  // switched off altogether.
+  if (!HasBoard() || !m_hooks.openCellPad || IsBusy()) return;
   CBoard& board = *m_pBoard;
   if (board.m_bHint) ClearHintFromClick();
   const QRect viewScreenRect(mapToGlobal(QPoint(0, 0)), size());
@@ -511,7 +541,7 @@ void CTavruneView::OnRButtonDown(QPoint point) {
     RepaintView();
   }
   if (board.m_nSize == 9 || board.m_nSize == 16) {
-    if (m_hooks.openCellPad) m_hooks.openCellPad(board.m_nSize, col, row, viewScreenRect);
+    m_hooks.openCellPad(board.m_nSize, col, row, viewScreenRect);
   } else {
     EngineHost().MessageBox("System Error: Unknown Board Size !!!", MB_OK);
   }
@@ -531,6 +561,8 @@ void CTavruneView::focusInEvent(QFocusEvent* event) {
 }
 
 void CTavruneView::OnKillFocus() {
+  // The key releases go to whichever window has the focus now.
+  m_bCtrl = m_bShift = false;
   if (!m_pBoard) return;
   m_nCursorX = m_pBoard->m_nCursorX;
   m_nCursorY = m_pBoard->m_nCursorY;
@@ -552,6 +584,7 @@ void CTavruneView::NewBoard() {
   PrepareBoard(m_pBoard->m_nDefaultBoardSize, 0, LoadText(kStrDefaultName), LoadText(kStrNoDescription), nullptr, true,
                kEntrySetup, m_pBoard->m_nViewMode != 0);
   m_doc.ClearAll();
+  HistoryChanged();
   RepaintView();
 }
 
@@ -639,7 +672,7 @@ void CTavruneView::ResetBoard() {
   if (!HasBoard()) return;
   m_pBoard->m_bHint = 0;
   m_pBoardSolver->ResetSolvedCells();
-  m_doc.RecordChange(*m_pBoard);
+  RecordChange();
   RepaintView();
 }
 
@@ -706,6 +739,7 @@ int CTavruneView::Undo() {
   if (!HasBoard()) return 1;
   const int oldSize = m_pBoard->m_nSize;
   m_doc.Undo(*m_pBoard);
+  HistoryChanged();
   LayoutIfResized(oldSize);
   RepaintView();
   return 1;
@@ -715,6 +749,7 @@ int CTavruneView::Redo() {
   if (!HasBoard()) return 1;
   const int oldSize = m_pBoard->m_nSize;
   m_doc.Redo(*m_pBoard);
+  HistoryChanged();
   LayoutIfResized(oldSize);
   RepaintView();
   return 1;
@@ -726,6 +761,8 @@ int CTavruneView::SolveBruteForce(const std::string& drive, const std::string& d
   const CStopwatch watch;
   board.m_nEntryMode = kEntryBruteForce;
   const int result = m_pBoardSolver->SolveByBruteForce(kBruteForceCountMode);
+  // The time of the search alone: the boxes and the solutions dialog wait for the user.
+  const int elapsed = watch.ElapsedMs();
   if (result == kSolveAborted)
     EngineHost().MessageBox(kBruteForceAborted, MB_OK);
   else if (result != kSolveFound)
@@ -733,8 +770,7 @@ int CTavruneView::SolveBruteForce(const std::string& drive, const std::string& d
   if (m_pBoardSolver->m_nSolutions > 1 && m_pBoardSolver->m_pBoard)
     EngineHost().ShowMultiSolutions(*m_pBoardSolver, *m_pBoardSolver->m_pBoard, drive + dir);
   board.m_nEntryMode = kEntrySolving;
-  const int elapsed = watch.ElapsedMs();
-  m_doc.RecordChange(board);
+  RecordChange();
   board.m_bHint = 0;
   RepaintView();
   return elapsed;
@@ -747,7 +783,7 @@ int CTavruneView::SolveLogically() {
     EngineHost().MessageBox(kNoSolutionFound, MB_OK);
   const int elapsed = watch.ElapsedMs();
   m_pBoard->m_bHint = 0;
-  m_doc.RecordChange(*m_pBoard);
+  RecordChange();
   RepaintView();
   return elapsed;
 }
@@ -757,7 +793,7 @@ int CTavruneView::Hint() {
   int technique = 0;
   const int found = m_pBoardSolver->FindNextStep(m_pSolveStep, &technique);
   m_pBoard->m_bHint = found;
-  if (found) m_doc.RecordChange(*m_pBoard);
+  if (found) RecordChange();
   RepaintView();
   return found ? technique : 0;
 }
@@ -793,7 +829,7 @@ int CTavruneView::JumpToTechnique() {
     int technique = 0;
     board.m_bHint = m_pBoardSolver->FindNextStep(m_pSolveStep, &technique);
     if (!board.m_bHint) break;
-    m_doc.RecordChange(board);
+    RecordChange();
     if (technique == target) break;
   }
   RepaintView();

@@ -39,6 +39,10 @@ class CTavruneViewOwner {
   virtual void SetStatusText(const std::string& /*text*/, int /*lifeSeconds*/) {}
   // The File New command (a failed generation falls back to it).
   virtual void NewBoard() {}
+  // The undo history gained or lost a snapshot; the owner's Undo and Redo controls follow it.
+  virtual void OnHistoryChanged() {}
+  // While a search or a generation pumps messages, nothing may change the board under it.
+  virtual bool IsLongOperationRunning() const { return false; }
 
   // Multi-board printing context.
   virtual bool IsMultiBoardPrint() const { return false; }
@@ -210,6 +214,9 @@ class CTavruneView : public QAbstractScrollArea {
   void ForgetCursor();
   void SetStatus(const std::string& text, int lifeSeconds);
   bool HasBoard() const { return m_pBoard && m_pBoardSolver; }
+  void RecordChange();
+  void HistoryChanged();
+  bool IsBusy() const;
 
   CTavruneViewOwner* m_pMainDlg = nullptr;
   CBoard* m_pBoard = nullptr;

@@ -164,7 +164,8 @@ void CMultiSolutionsDlg::SetTexts() {
   SetBannerTitle(title);
   setWindowTitle(title);
   m_pGroup->setTitle(Text(kStrBoardData, kModePadded));
-  m_pCountLabel->setText(Text(kStrNumberOfSolutions, kModeColon));
+  // The text brings its own colon.
+  m_pCountLabel->setText(Text(kStrNumberOfSolutions));
   m_pSeparatorLabel->setText(Text(kStrSeparator, kModeColon));
   m_pList->setHeaderLabels({Text(kStrIndex), Text(kStrBoardData)});
   m_pSelectAll->setText(QStringLiteral("&Select All"));
@@ -200,7 +201,7 @@ void CMultiSolutionsDlg::OnSeparatorChange(int entry) {
 
 void CMultiSolutionsDlg::OnListClick() {
   const std::size_t selected = SelectedRows().size();
-  m_pExport->setEnabled(selected > 0);
+  m_pExport->setEnabled(selected > 0 && HasExportDialogs());
   m_pUnselectAll->setEnabled(selected > 0);
   m_pSelectAll->setEnabled(m_pList->topLevelItemCount() > 0);
   m_pExport->setText(Text(selected > 1 ? kStrExportMany : kStrExportOne));

@@ -62,6 +62,8 @@ class CMultiSolutionsDlg : public CBannerResizingDialog {
   // They do nothing until those dialogs exist.
   virtual void RunSingleBoardExport(CBoard& solution, CBoard& ambiguous);
   virtual void RunBoardListExport(std::vector<std::unique_ptr<CBoard>>& solutions, CBoard& ambiguous);
+  // Whether the two export dialogs exist; the export button stays disabled until they do.
+  virtual bool HasExportDialogs() const { return false; }
 
  private:
   void SetTexts();

@@ -162,6 +162,9 @@ void CBoardInfoPane::Update() {
   m_pSolved->setText(QString::fromStdString(CBoardInfoText::SolvedText(*board)));
   const int counts[3] = {board->m_nClues, board->m_nSolved, board->m_nEmpty};
   for (int i = 0; i < 3; ++i) m_pCounts[i]->setText(QString::fromStdString(CBoardInfoText::Number(counts[i])));
+  // The status bar's second pane follows the board whatever changed it (a generation, an undo, a
+  // solve); the next paint shows it, as this runs inside the board's own paint.
+  m_pMainWnd->ShowNameDescription(false);
 }
 
 void CBoardInfoPane::OnChangeName() {

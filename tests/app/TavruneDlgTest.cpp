@@ -180,19 +180,26 @@ TEST_F(TavruneDlgTest, OpeningAPopupRunsTheRulesOfItsItems) {
 TEST_F(TavruneDlgTest, PanesComeForwardByWhatTheBoardShows) {
   CBoard& board = *m_dialog.GetBoard();
   CBoardSolver& solver = *m_dialog.GetBoardSolver();
+  const auto refreshAfterCommand = [this] {
+    m_dialog.ChooseTabOnNextRefresh();
+    m_dialog.UpdateTabPages();
+  };
   board.m_bHint = 1;
-  m_dialog.UpdateTabPages();
+  refreshAfterCommand();
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabHint);
   solver.m_stats.m_bValid = 1;
   solver.m_stats.m_nSteps = 0;
-  m_dialog.UpdateTabPages();
+  refreshAfterCommand();
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabHint) << "a solve without steps shows no log";
   solver.m_stats.m_nSteps = 3;
-  m_dialog.UpdateTabPages();
+  refreshAfterCommand();
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabSolveLog);
   board.m_bHint = 0;
   solver.m_stats.m_bValid = 0;
+  // A repaint without a command leaves the tab that the user is in.
   m_dialog.UpdateTabPages();
+  EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabSolveLog);
+  refreshAfterCommand();
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabBoard);
 }
 

@@ -77,6 +77,7 @@ class CRecordingDlg : public CMultiSolutionsDlg {
     for (const auto& board : solutions) list.push_back(Describe(*board, ambiguous));
     exports.push_back(list);
   }
+  bool HasExportDialogs() const override { return true; }
 
  private:
   static Exported Describe(const CBoard& board, CBoard& ambiguous) {

@@ -37,7 +37,10 @@ bool CTestHost::PumpMessages() {
 
 void CTestHost::DebugOutput(const std::string& text) { debugLines.push_back(text); }
 
-void CTestHost::ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) { ++multiSolutionDialogs; }
+void CTestHost::ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) {
+  ++multiSolutionDialogs;
+  if (onMultiSolutions) onMultiSolutions();
+}
 
 std::unique_ptr<IGenerationProgress> CTestHost::CreateGenerationProgress(void*) {
   ++progressDialogs;
@@ -55,6 +58,7 @@ void CTestHost::Clear() {
   progressDialogs = 0;
   onPump = nullptr;
   onProgressCreated = nullptr;
+  onMultiSolutions = nullptr;
   progressAbortAfterFirstUpdate = false;
 }
 

@@ -29,6 +29,8 @@ class CTestHost : public IEngineHost {
   // Called when a progress dialog is created; may be used to abort it.
   std::function<void(IGenerationProgress&)> onProgressCreated;
   bool progressAbortAfterFirstUpdate = false;
+  // Called while the multi-solutions dialog would be open.
+  std::function<void()> onMultiSolutions;
 };
 
 // The host that the test main installs for every test.

@@ -1,0 +1,273 @@
+// The main window on screen (offscreen), used as a user would: the tab that a command brings
+// forward stays while the user works in it, menu keys reach the menus, the Undo and Redo buttons
+// follow every snapshot, and nothing changes the board while a long operation runs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <chrono>
+#include <thread>
+
+#include "app/MainMenu.h"
+#include "app/TavruneDlg.h"
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/Language.h"
+#include "engine/Registry.h"
+#include "panels/SolveLogPane.h"
+#include "support/TestHost.h"
+
+namespace {
+
+// Solved by singles alone.
+constexpr const char* kEasyBoard = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+
+void KeyClick(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+class TavruneDlgWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+    ASSERT_TRUE(m_dialog.OnInitDialog());
+    m_dialog.show();
+    m_dialog.activateWindow();
+    Settle();
+  }
+  void TearDown() override { CLanguage::GetLanguage()->SetLanguage("English"); }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  CBoard& Board() { return *m_dialog.GetBoard(); }
+  CTavruneView& View() { return *m_dialog.GetView(); }
+  void LoadBoard(const std::string& cells) {
+    auto source = std::make_unique<CBoard>();
+    source->m_nSize = 9;
+    source->m_nBoxSize = 3;
+    source->m_strName = "Loaded";
+    source->m_strDescription = "Easy one";
+    for (int i = 0; i < 81; ++i) {
+      CBoardCell& cell = source->m_grid[i % 9][i / 9];
+      const int d = cells[i] - '0';
+      cell.value = d > 0 ? d : -1;
+      cell.state = d > 0 ? kStateClue : kStatePlaced;
+    }
+    View().PrepareBoardFrom(source.get(), true, 0);
+    View().ResetHistory(true);
+    m_dialog.UpdateTitleAndMode();
+    Settle();
+  }
+  // The cursor on an open cell of the easy board, with the focus in the view.
+  void PutCursor(int col, int row) {
+    View().setFocus();
+    Settle();
+    Board().m_nCursorX = col;
+    Board().m_nCursorY = row;
+  }
+  int Tab() { return m_dialog.GetTabs()->currentIndex(); }
+  QPushButton* Button(unsigned id) { return m_dialog.GetButton(id); }
+
+  CTavruneDlg m_dialog;
+};
+
+TEST_F(TavruneDlgWindowTest, TheResolutionTabStaysWhileTheUserWorksInIt) {
+  LoadBoard(kEasyBoard);
+  m_dialog.OnCommand(kIdSolveLogically);
+  Settle();
+  ASSERT_EQ(Tab(), CTavruneDlg::kTabSolveLog);
+
+  // Pressing Store Log moves the focus out of the board, which repaints; the tab must stay so
+  // that the release reaches the button.
+  CSolveLogPane& pane = *m_dialog.GetSolveLogPane();
+  View().setFocus();
+  Settle();
+  pane.StepLogList()->setFocus();
+  Settle();
+  View().update();
+  Settle();
+  EXPECT_EQ(Tab(), CTavruneDlg::kTabSolveLog);
+  EXPECT_TRUE(pane.StoreLogButton()->isVisible());
+
+  // A hint brings the hint tab forward; a new board the board information.
+  m_dialog.OnCommand(kIdUndo);
+  m_dialog.OnCommand(kIdHint);
+  Settle();
+  EXPECT_EQ(Tab(), CTavruneDlg::kTabHint);
+  m_dialog.GetTabs()->setCurrentIndex(CTavruneDlg::kTabSolveLog);
+  View().update();
+  Settle();
+  EXPECT_EQ(Tab(), CTavruneDlg::kTabSolveLog) << "a repaint alone picks no tab";
+  m_dialog.OnCommand(kIdFileNew);
+  Settle();
+  EXPECT_EQ(Tab(), CTavruneDlg::kTabBoard);
+}
+
+TEST_F(TavruneDlgWindowTest, AltKeysGoToTheMenusAndNeverIntoTheBoard) {
+  LoadBoard(kEasyBoard);
+  PutCursor(0, 0);
+  KeyClick(&View(), Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+  KeyClick(&View(), Qt::Key_S, Qt::AltModifier, QStringLiteral("s"));
+  Settle();
+  EXPECT_EQ(Board().m_grid[0][0].value, -1) << "Alt+G entered a 7";
+  EXPECT_TRUE(TestHost().messages.empty()) << "Alt+S was taken as an invalid key";
+  EXPECT_NE(m_dialog.GetStatus().GetText(), LoadText(20241));
+
+  // The board does not claim an Alt combination ahead of the menu bar's shortcuts.
+  QKeyEvent over(QEvent::ShortcutOverride, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+  over.ignore();
+  QApplication::sendEvent(&View(), &over);
+  EXPECT_FALSE(over.isAccepted());
+
+  // A lone Alt gives the keyboard to the menu bar.
+  KeyClick(&View(), Qt::Key_Alt);
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), m_dialog.menuBar());
+  EXPECT_TRUE(TestHost().messages.empty());
+
+  // Plain letters still enter values: D is the 4th letter.
+  PutCursor(0, 0);
+  KeyClick(&View(), Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+  EXPECT_EQ(Board().m_grid[0][0].value, 4);
+
+  // F10 opens the first menu.
+  QAction* f10 = nullptr;
+  for (QAction* action : m_dialog.actions())
+    if (action->shortcut() == QKeySequence(Qt::Key_F10)) f10 = action;
+  ASSERT_NE(f10, nullptr);
+  f10->trigger();
+  Settle();
+  EXPECT_EQ(m_dialog.menuBar()->activeAction(), m_dialog.menuBar()->actions().value(0));
+  if (QMenu* menu = m_dialog.GetPopup(0)) menu->close();
+}
+
+TEST_F(TavruneDlgWindowTest, UndoAndRedoButtonsFollowEverySnapshot) {
+  LoadBoard(kEasyBoard);
+  ASSERT_FALSE(Button(kIdButtonUndo)->isEnabled());
+  PutCursor(0, 0);
+  KeyClick(&View(), Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+  ASSERT_EQ(Board().m_grid[0][0].value, 4);
+  EXPECT_TRUE(Button(kIdButtonUndo)->isEnabled()) << "after a typed value";
+
+  Button(kIdButtonUndo)->click();
+  EXPECT_FALSE(Button(kIdButtonUndo)->isEnabled());
+  EXPECT_TRUE(Button(kIdButtonRedo)->isEnabled());
+
+  PutCursor(1, 0);
+  // Pressing a value button takes the focus from the board, which remembers its cursor.
+  m_dialog.GetValueButton(8)->setFocus();
+  Settle();
+  m_dialog.GetValueButton(8)->click();
+  ASSERT_EQ(Board().m_grid[1][0].value, 8);
+  EXPECT_TRUE(Button(kIdButtonUndo)->isEnabled()) << "after a value button";
+  EXPECT_FALSE(Button(kIdButtonRedo)->isEnabled()) << "a new value ends the redo list";
+
+  m_dialog.OnCommand(kIdUndo);
+  EXPECT_FALSE(Button(kIdButtonUndo)->isEnabled());
+  PutCursor(1, 0);
+  KeyClick(&View(), Qt::Key_Delete);
+  EXPECT_TRUE(Button(kIdButtonUndo)->isEnabled()) << "after Delete";
+}
+
+TEST_F(TavruneDlgWindowTest, TheSecondStatusPaneFollowsTheBoardAfterEveryChange) {
+  LoadBoard(kEasyBoard);
+  m_dialog.OnCommand(kIdFileNew);
+  Settle();
+  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(20442) + " - ");
+
+  m_dialog.OnCommand(kIdDefaultGeneration);
+  Settle();
+  ASSERT_GT(Board().m_nClues, 0);
+  Board().m_strName = "Generated";
+  Board().m_strDescription = "Fresh";
+  m_dialog.OnCommand(kIdHint);
+  Settle();
+  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), "Generated - Fresh");
+  EXPECT_EQ(Board().m_strName, "Generated");
+}
+
+TEST_F(TavruneDlgWindowTest, ControlsWithoutTheirWindowAreDisabled) {
+  EXPECT_FALSE(m_dialog.GetCommandUi(kIdAssignWordoku).enabled);
+  EXPECT_FALSE(Button(kIdButtonAbout)->isEnabled());
+
+  // A right click on an open cell with no cell pad to open does nothing at all.
+  LoadBoard(kEasyBoard);
+  View().setFocus();
+  Settle();
+  const CRect& r = Board().m_cellRect[0][0];
+  const QPoint at((r.left + r.right) / 2 - Board().m_nScrollX, (r.top + r.bottom) / 2 - Board().m_nScrollY);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), View().viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(View().viewport(), &press);
+  EXPECT_EQ(Board().m_nCursorX, -1);
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(TavruneDlgWindowTest, NothingChangesTheBoardWhileALongOperationRuns) {
+  LoadBoard(kEasyBoard);
+  PutCursor(0, 0);
+  {
+    const CTavruneDlg::CLongOperation operation(m_dialog);
+    EXPECT_TRUE(m_dialog.IsLongOperationRunning());
+    for (unsigned id : {kIdFileNew, kIdDefaultGeneration, kIdGenHard, kIdBoardSize16, kIdHint, kIdSolveLogically,
+                        kIdSolveBruteForce, kIdUndo, kIdResetBoard, kIdFileOpen})
+      EXPECT_FALSE(m_dialog.GetCommandUi(id).enabled) << id;
+    EXPECT_TRUE(m_dialog.GetCommandUi(kIdZoomFirst).enabled) << "a display command stays";
+    EXPECT_FALSE(Button(kIdButtonHint)->isEnabled());
+    EXPECT_FALSE(m_dialog.GetValueButton(1)->isEnabled());
+
+    m_dialog.OnCommand(kIdBoardSize16);
+    EXPECT_EQ(Board().m_nSize, 9);
+    KeyClick(&View(), Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    KeyClick(&View(), Qt::Key_Delete);
+    m_dialog.OnValueButton(kIdButtonValueFirst + 3, false);
+    EXPECT_EQ(Board().m_grid[0][0].value, -1);
+
+    // Closing stops the operation and waits for it to let go of the board.
+    Board().m_nCursorX = 0;
+    m_dialog.GetBoardSolver()->m_bRunning = 1;
+    m_dialog.close();
+    EXPECT_TRUE(m_dialog.isVisible());
+    EXPECT_EQ(m_dialog.GetBoardSolver()->m_bRunning, 0);
+  }
+  EXPECT_TRUE(m_dialog.GetValueButton(1)->isEnabled());
+  Settle();
+  EXPECT_FALSE(m_dialog.isVisible()) << "the close waited until the operation ended";
+}
+
+TEST_F(TavruneDlgWindowTest, LosingTheFocusForgetsHeldCtrlAndShift) {
+  PutCursor(0, 0);
+  QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+  QApplication::sendEvent(&View(), &ctrl);
+  QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(&View(), &shift);
+  ASSERT_TRUE(View().IsCtrlHeld());
+  Button(kIdButtonExit)->setFocus();
+  Settle();
+  EXPECT_FALSE(View().IsCtrlHeld());
+  EXPECT_FALSE(View().IsShiftHeld());
+}
+
+TEST_F(TavruneDlgWindowTest, BruteForceTimeLeavesOutTheSolutionsDialog) {
+  // A board of one clue has many solutions, so the solutions dialog opens.
+  m_dialog.OnCommand(kIdEnterNewBoard);
+  PutCursor(0, 0);
+  KeyClick(&View(), Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  TestHost().onMultiSolutions = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1200)); };
+  m_dialog.OnCommand(kIdSolveBruteForce);
+  ASSERT_EQ(TestHost().multiSolutionDialogs, 1);
+  const std::string text = m_dialog.GetStatus().GetText();
+  EXPECT_EQ(text.rfind(LoadText(20255) + ": 0 sec. ", 0), 0u) << text;
+}
+
+}  // namespace
