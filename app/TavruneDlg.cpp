@@ -768,12 +768,12 @@ void CTavruneDlg::OnCommand(unsigned id) {
     if (ChangesBoard(id)) operation.emplace(*this);
     if (!RunViewCommand(id) && !RunBoardCommand(id)) RunOtherCommand(id);
   }
-  if (ChoosesTab(id)) ChooseTabOnNextRefresh();
+  if (ChoosesTab(id)) ChooseTab();
 }
 
-void CTavruneDlg::ChooseTabOnNextRefresh() {
+void CTavruneDlg::ChooseTab() {
   m_bChooseTab = true;
-  if (m_pView) m_pView->RepaintView();
+  UpdateTabPages();
 }
 
 void CTavruneDlg::NewBoard() {

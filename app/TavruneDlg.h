@@ -109,9 +109,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   CBoardSolver* GetViewSolver() override { return m_pBoardSolver.get(); }
   CSolveStep* GetViewSolveStep() override { return m_pSolveStep.get(); }
   void UpdateTabPages() override;
-  // The next refresh of the panes brings forward the tab of what the board shows; commands that
-  // complete a solve, a hint or a new board ask for it.
-  void ChooseTabOnNextRefresh();
+  // Refreshes the panes and brings forward the tab of what the board shows; commands that
+  // complete a solve, a hint or a new board end with it.
+  void ChooseTab();
   void CopyBoardToClipboard() override;
   void SetStatusText(const std::string& text, int life) override { SetStatusText(text, life, false); }
   void NewBoard() override;

@@ -129,7 +129,8 @@ TEST_F(TavruneDlgTest, SolvingABoardTheTechniquesCannotFinishSaysSo) {
 TEST_F(TavruneDlgTest, CommandsEndInTheViewAndSetTheirStatus) {
   m_dialog.OnCommand(kIdFileNew);
   EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(20242));
-  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), " ...");
+  // The board pane's refresh at the end of the command puts the new board's name in the second pane.
+  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(20442) + " - ");
   EXPECT_EQ(m_dialog.GetStatus().GetLife(), 10);
 
   m_dialog.OnCommand(kIdZoomFirst + 3);
@@ -180,10 +181,7 @@ TEST_F(TavruneDlgTest, OpeningAPopupRunsTheRulesOfItsItems) {
 TEST_F(TavruneDlgTest, PanesComeForwardByWhatTheBoardShows) {
   CBoard& board = *m_dialog.GetBoard();
   CBoardSolver& solver = *m_dialog.GetBoardSolver();
-  const auto refreshAfterCommand = [this] {
-    m_dialog.ChooseTabOnNextRefresh();
-    m_dialog.UpdateTabPages();
-  };
+  const auto refreshAfterCommand = [this] { m_dialog.ChooseTab(); };
   board.m_bHint = 1;
   refreshAfterCommand();
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabHint);
