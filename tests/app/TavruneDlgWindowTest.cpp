@@ -201,6 +201,7 @@ TEST_F(TavruneDlgWindowTest, ControlsWithoutTheirWindowAreDisabled) {
   EXPECT_FALSE(Button(kIdButtonAbout)->isEnabled());
 
   // A right click on an open cell with no cell pad to open does nothing at all.
+  View().GetDialogHooks().openCellPad = nullptr;
   LoadBoard(kEasyBoard);
   View().setFocus();
   Settle();
