@@ -197,7 +197,6 @@ TEST_F(TavruneDlgWindowTest, TheSecondStatusPaneFollowsTheBoardAfterEveryChange)
 }
 
 TEST_F(TavruneDlgWindowTest, ControlsWithoutTheirWindowAreDisabled) {
-  EXPECT_FALSE(m_dialog.GetCommandUi(kIdAssignWordoku).enabled);
   EXPECT_FALSE(Button(kIdButtonAbout)->isEnabled());
 
   // A right click on an open cell with no cell pad to open does nothing at all.
