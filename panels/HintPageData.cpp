@@ -18,7 +18,7 @@ const std::array<HintPageLayout, kHintPageCount>& Layouts() {
       {204, kStrLocation, 1, {{kStrSolvedNumber, 1}}, false, {}, false, 0},
       {205, kStrLocation, 2, {{kStrRemovableCandidate, 1}}, true, kThreeColumns, false, 0},
       {206, kStrLocation, 2, {{kStrNakedPairCandidates, 2}}, true, kFourColumns, false, 0},
-      {212, kStrLocation, 2, {{kStrHiddenPairCandidates, 2}}, true, kFourColumns, false, 0},
+      {212, kStrLocation, 2, {{kStrHiddenPairCandidates, 2, "and"}}, true, kFourColumns, false, 0},
       {213, kStrLocation, 2, {{kStrRemovableCandidate, 1}}, true, kFourColumns, false, 0},
       {215, kStrLocation, 3, {{kStrNakedTripleCandidates, 3}}, true, kFourColumns, false, 0},
       {224, kStrLocation, 3, {{kStrHiddenTripleCandidates, 3}}, true, kFourColumns, false, 0},

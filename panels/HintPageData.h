@@ -66,6 +66,8 @@ enum HintTextId : unsigned {
 struct HintCandidateLine {
   unsigned labelId = 0;
   int edits = 0;
+  // A fixed word between the first two edits (the hidden pair's "and"), not relabelled.
+  const char* between = nullptr;
 };
 
 // The fixed shape of a page.

@@ -59,6 +59,7 @@ CTechDetailPage::CTechDetailPage(HintPage page, QWidget* parent) : QWidget(paren
     line->addWidget(m_candidateLabels.back(), 1);
     std::vector<QLineEdit*> edits;
     for (int k = 0; k < candidate.edits; ++k) {
+      if (k == 1 && candidate.between) line->addWidget(new QLabel(QString::fromLatin1(candidate.between), this));
       edits.push_back(MakeEdit(this));
       line->addWidget(edits.back());
     }
