@@ -47,6 +47,7 @@
 #include "exchange/BoardFileHooks.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/ImportBoardDlg.h"
+#include "exchange/SpecialBoardGenDlg.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
 #include "panels/SolveLogPane.h"
@@ -96,7 +97,6 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
 constexpr unsigned kPendingCommands[] = {
     kIdExportClipboard,
     kIdExportFile,
-    kIdSpecialGeneration,
     kIdCheckUpdate,
     kIdAbout,
 };
@@ -291,6 +291,10 @@ void CTavruneDlg::InitializeLayout() {
   m_pView->GetDialogHooks().importBoards = [this](CBoard& board, CBoardSolver& solver, const std::string& drive,
                                                   const std::string& dir, int source, int assignmentType) {
     return CImportBoardDlg::Run(this, board, solver, drive, dir, source, assignmentType);
+  };
+  m_pView->GetDialogHooks().specialGeneration = [this](CBoard& board, const std::string& drive, const std::string& dir,
+                                                       CTechHierarchy& hierarchy) {
+    return CSpecialBoardGenDlg::Run(this, board, drive, dir, hierarchy);
   };
   InstallDialogHooks();
   UpdateTitleAndMode();
@@ -877,6 +881,12 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
     case kIdImportFile: {
       const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 0) != 0;
       SetStatusText2(LoadText(imported ? 20245 : 20246), NameDescription(), CStatusText::kDefaultLife, true);
+      UpdateTitleAndMode();
+      return true;
+    }
+    case kIdSpecialGeneration: {
+      const bool generated = view.SpecialGeneration(m_strDrive, m_strDirectory) != 0;
+      SetStatusText(generated ? LoadText(20254) : kEllipsis, CStatusText::kDefaultLife, true);
       UpdateTitleAndMode();
       return true;
     }
