@@ -130,6 +130,7 @@ void CBoardGenerator::BuildTables() {
 }
 
 void CBoardGenerator::ClearClues() {
+  m_bProven = false;
   if (m_pClues) std::fill(m_pClues, m_pClues + m_nCells + 1, 0);
 }
 
@@ -173,13 +174,15 @@ int CBoardGenerator::Generate(int, int style, int level) {
   // Finer than the clock's seconds, so that two generators started together draw apart.
   MixEntropy(Random::ClockEntropy());
   ClearClues();
-  CountSolutions(kCoverFirstGrid);
+  const bool filled = CountSolutions(kCoverFirstGrid) == kCoverOne;
+  m_solution.assign(m_pClues, m_pClues + m_nCells + 1);
   DrawCellOrder();
   m_nCountedClues = m_nCells;
   if (style == kStylePlain)
     RemovePlain();
   else if (style == kStyleSymmetric)
     RemoveSymmetric();
+  m_bProven = filled;
   return 0;
 }
 
@@ -464,6 +467,7 @@ int CBoardGenerator::TakeClues() {
 
 int CBoardGenerator::CountSolutions(int mode) {
   if (!m_pArena) return kCoverNone;
+  if (mode == kCoverFirstGrid) m_bProven = false;
   const int n = m_nSize;
   const int clues = TakeClues();
   if (clues == kCoverConflict) return kCoverConflict;

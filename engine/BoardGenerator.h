@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum GeneratorStyle : int {
   kStylePlain = 0,
@@ -66,8 +67,16 @@ class CBoardGenerator {
   int GetCellCount() const { return m_nCells; }
   // Cell (row r, column c), both from 1, is index (r-1)*N + c; 0 means no clue.
   int GetClue(int index) const { return m_pClues[index]; }
-  void SetClue(int index, int digit) { m_pClues[index] = digit; }
+  void SetClue(int index, int digit) {
+    m_pClues[index] = digit;
+    m_bProven = false;
+  }
   void ClearClues();
+  // True while the clue array is the board of the last Generate: every clue it removed was
+  // tested, so the board has exactly one solution, the complete grid it started from.
+  bool HasProvenSolution() const { return m_bProven; }
+  // That grid's digit of a cell, indexed as the clues.
+  int GetSolution(int index) const { return m_solution[index]; }
   // The clue array as symbols, one per cell in index order.
   std::string GetClueText() const;
   // The target of the last Generate and the clue count that the removal counted down to it.
@@ -109,6 +118,8 @@ class CBoardGenerator {
   int m_nChoices = 0;
   int m_nTarget = 0;
   int m_nCountedClues = 0;
+  bool m_bProven = false;
+  std::vector<int> m_solution;  // [cells + 1] the complete grid of the last Generate
 
   // One block holds every work array, carved once per Init.
   std::unique_ptr<int[]> m_pArena;

@@ -69,6 +69,10 @@ class CBoardSolver {
   int SetLevelFromRating();
   int RateBoard();
   int LoadGeneratedCells(CBoardGenerator* generator, CBoard* board);
+  // The uniqueness test for the board of the generator's last Generate, which proved it as it
+  // removed the clues: takes the solution it started from, as SolveByBruteForce(3) would find it.
+  // Any other board is searched.
+  int LoadProvenSolution(const CBoardGenerator& generator);
   int OpenProgressDialog(void* parent);
   int CloseProgressDialog();
   int GenerateBoardForLevel(int N, int level, int style, bool wordoku, void* parent);

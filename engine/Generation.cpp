@@ -99,6 +99,35 @@ int CBoardSolver::LoadGeneratedCells(CBoardGenerator* generator, CBoard* board) 
   return 1;
 }
 
+int CBoardSolver::LoadProvenSolution(const CBoardGenerator& generator) {
+  CBoard& board = *m_pBoard;
+  const int n = board.m_nSize;
+  if (!generator.HasProvenSolution() || generator.GetSize() != n) return SolveByBruteForce(3);
+  // What the uniqueness test of the brute-force search leaves for a board with one solution.
+  m_bSolutionCopied = 1;
+  m_nSolutionLimit = 2;
+  m_nSolutions = 1;
+  m_bRunning = 0;
+  CellGrid& solution = m_solutions[0];
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      CBoardCell cell = board.m_grid[x][y];
+      if (cell.value < 1) {
+        cell.value = generator.GetSolution(y * n + x + 1);
+        cell.state = kStatePlaced;
+      }
+      cell.candidates = DigitBit(cell.value);
+      cell.count = 1;
+      solution[x][y] = cell;
+    }
+  }
+  CopyGrid(solution, m_firstSolution);
+  CopyGrid(solution, board.m_grid);
+  CopyGrid(solution, board.m_reference);
+  board.CountCells();
+  return kSolveFound;
+}
+
 int CBoardSolver::OpenProgressDialog(void* parent) {
   bool created = false;
   if (!m_pProgress) {

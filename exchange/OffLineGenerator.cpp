@@ -183,7 +183,8 @@ bool COffLineGenerator::TryOneBoard(CTextFile& file) {
   solver.LoadGeneratedCells(m_pGenerator.get(), &board);
 
   solver.ResetSolvedCells();
-  const bool unique = solver.SolveByBruteForce(3) == kSolveFound && solver.m_nSolutions == 1;
+  // The generator tested every clue it removed; its proof stands in for a second search.
+  const bool unique = solver.LoadProvenSolution(*m_pGenerator) == kSolveFound && solver.m_nSolutions == 1;
   if (!unique) return false;
 
   solver.ResetSolvedCells();

@@ -335,6 +335,43 @@ TEST(BoardGeneratorSeeding, AFixedSeedRepeatsAndGeneratorsStartedTogetherDiffer)
   EXPECT_NE(a.GetClueText(), b.GetClueText());
 }
 
+TEST(BoardGeneratorSeeding, AFixedSeedGivesTheBoardsItAlwaysGave) {
+  // The random stream of the grid, the cell order and every tie of the search stays as it was, so
+  // that a seeded run repeats the boards of earlier versions; a faster search must not change it.
+  const std::vector<std::string> nine = {
+      ".4....89........7167..5.....3..28.45..2....8.85...9....6.2.3.....59....3783..5...",
+      "21..7.6..3...........6..1....4.2...9.3.8.5.........45..8.4.....9....284......6512",
+      "..7....4.4...6.293.95.8.1........5..3.1..5.7.9.2.....6..3...7.972.3.8.......72.5.",
+      "...5.9.1.....375....26...7.3.6..54214...6...72984..3.5.8...62....582.....2.1.3...",
+      ".7.....2..2.4.7...163..8....519......9785341......459....7..238...3.2.5..1.....4.",
+      "...91.3..9.1..65..2.43..9..7...5...9.4.7.9.2.1...4...5..7..16.8..98..1.7..6.97...",
+  };
+  const std::vector<std::string> sixteen = {
+      ".6..8.B..E.1...ACDGA..9E.5.7.3..B.8F.5.7.C...9.E...E4..A689D.CFGG8...C54F.7A..E3..E....8..G2..9..BD2..A...E.G.8."
+      "5...G..691.8F..."
+      "...45.GBE..C...1.E.G.A...B..D53..2..E6..A....4..75..2D.3GF1...B6E36.7BCGD..FA...A.C...8.1.3.2E.D..2.A.6.5G.."
+      "3FC9D...1.3..A.E..6.",
+      "D.9.A1.4C....5...A.3B...9.5...DE.1.F.5.748E2..6..25.8..EA....C.G...4.9...E.BC.28E7..6..BF..C.G..A6F.4E8.D2.9.7.."
+      "2...5G.F.A......"
+      ".G..7.6.B.......CB....512...69E..3.29BE.GC45....958.24CD..A1G......GF3.5.....8C2.4.B.72.8...F....C.8..B..4F."
+      "9635.....84...2.7EA.",
+  };
+  Random::InjectSeed(2026);
+  CBoardGenerator generator;
+  ASSERT_EQ(generator.Init(9), 1);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    generator.Generate(9, i < 3 ? kStylePlain : kStyleSymmetric, i < 3 ? 4 : 1);
+    EXPECT_EQ(generator.GetClueText(), nine[i]);
+  }
+  CBoardGenerator large;
+  ASSERT_EQ(large.Init(16), 1);
+  large.Generate(16, kStyleSymmetric, 3);
+  EXPECT_EQ(large.GetClueText(), sixteen[0]);
+  large.Generate(16, kStylePlain, 6);
+  EXPECT_EQ(large.GetClueText(), sixteen[1]);
+}
+
 TEST(BoardGeneratorInit, RefusesAnUnknownSizeAndStaysInert) {
   CBoardGenerator generator;
   EXPECT_EQ(generator.Init(10), 0);

@@ -278,3 +278,63 @@ TEST_F(GenerationTest, WorksWithoutAProgressDialogAndRefusesWhatItCannotMake) {
 }
 
 }  // namespace
+
+namespace {
+
+bool SameCells(const CellGrid& a, const CellGrid& b, int n) {
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) {
+      const CBoardCell &p = a[x][y], &q = b[x][y];
+      if (p.value != q.value || p.state != q.state || p.candidates != q.candidates || p.count != q.count) return false;
+    }
+  return true;
+}
+
+TEST(ProvenSolution, LeavesWhatTheUniquenessSearchLeaves) {
+  struct Case {
+    int n;
+    int style;
+  };
+  for (const Case c : {Case{9, kStylePlain}, Case{9, kStyleSymmetric}, Case{16, kStyleSymmetric}}) {
+    SCOPED_TRACE(testing::Message() << c.n << "x" << c.n << ", style " << c.style);
+    CBoardGenerator generator;
+    ASSERT_EQ(generator.Init(c.n), 1);
+    generator.Generate(c.n, c.style, 3);
+    ASSERT_TRUE(generator.HasProvenSolution());
+    SolverFixture proven, searched;
+    for (SolverFixture* f : {&proven, &searched}) {
+      f->SetUpEmpty(c.n);
+      f->solver->LoadGeneratedCells(&generator, f->board.get());
+      f->solver->ResetSolvedCells();
+    }
+    EXPECT_EQ(proven.solver->LoadProvenSolution(generator), kSolveFound);
+    EXPECT_EQ(searched.solver->SolveByBruteForce(3), kSolveFound);
+    const CBoardSolver &p = *proven.solver, &s = *searched.solver;
+    EXPECT_EQ(p.m_nSolutions, s.m_nSolutions);
+    EXPECT_EQ(p.m_nSolutionLimit, s.m_nSolutionLimit);
+    EXPECT_EQ(p.m_bSolutionCopied, s.m_bSolutionCopied);
+    EXPECT_TRUE(SameCells(p.m_solutions[0], s.m_solutions[0], c.n));
+    EXPECT_TRUE(SameCells(p.m_firstSolution, s.m_firstSolution, c.n));
+    EXPECT_TRUE(SameCells(proven.board->m_grid, searched.board->m_grid, c.n));
+    EXPECT_TRUE(SameCells(proven.board->m_reference, searched.board->m_reference, c.n));
+    EXPECT_EQ(proven.board->m_nSolved, searched.board->m_nSolved);
+  }
+}
+
+TEST(ProvenSolution, AChangedClueIsSearchedAgain) {
+  CBoardGenerator generator;
+  ASSERT_EQ(generator.Init(9), 1);
+  generator.Generate(9, kStylePlain, 3);
+  int empty = 1;
+  while (generator.GetClue(empty) != 0) ++empty;
+  generator.SetClue(empty, generator.GetSolution(empty) % 9 + 1);  // a wrong digit: no solution
+  EXPECT_FALSE(generator.HasProvenSolution());
+  SolverFixture f;
+  f.SetUpEmpty(9);
+  f.solver->LoadGeneratedCells(&generator, f.board.get());
+  f.solver->ResetSolvedCells();
+  EXPECT_NE(f.solver->LoadProvenSolution(generator), kSolveFound);
+  EXPECT_EQ(f.solver->m_nSolutions, 0);
+}
+
+}  // namespace
