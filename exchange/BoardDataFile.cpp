@@ -18,9 +18,28 @@ constexpr unsigned kStrNoMemory = 20296;
 constexpr const char* kNone = "None";
 constexpr int kMaxLevel = 6;
 
-std::string BoardLabel(int index, const std::string& name) {
-  return "Board " + std::to_string(index + 1) + " (\"" + name + "\")";
-}
+// The sentences that these messages add to the translated titles.
+constexpr unsigned kStrEndsInsideBoard = 20581;
+constexpr unsigned kStrBadLevel = 20582;
+constexpr unsigned kStrBadSize = 20583;
+constexpr unsigned kStrBadCell = 20584;
+constexpr unsigned kStrNotBoardFile = 20585;
+constexpr unsigned kStrEndsBeforeCount = 20586;
+constexpr unsigned kStrNewerVersion = 20587;
+constexpr unsigned kStrCountDoesNotFit = 20588;
+constexpr unsigned kStrMoreDataAfterLast = 20589;
+constexpr unsigned kStrTextNotStorable = 20980;
+constexpr unsigned kStrTextNameBase = 20981;  // name, description, word, letters
+constexpr unsigned kStrFileLeftAsItIs = 20985;
+constexpr unsigned kStrMoveAsideQuestion = 20986;
+constexpr unsigned kStrNotMovedAside = 20987;
+constexpr unsigned kStrFileChanged = 20988;
+constexpr unsigned kStrNotRemoved = 20989;
+constexpr unsigned kStrCannotBeRead = 20578;
+
+std::string Number(int n) { return std::to_string(n); }
+
+std::string EndsInside(int index) { return FormatText(kStrEndsInsideBoard, {Number(index + 1)}); }
 
 // The fewest bytes a record of that version takes: two empty strings, level, size and 81 cells.
 std::size_t SmallestRecord(int version) {
@@ -37,21 +56,18 @@ bool IsCellState(int state) { return state >= kStateOpenSetup && state <= kState
 std::string ReadRecord(CArchive& ar, int version, int index, const COlderRecordDefaults& defaults, CBoardRecord& r) {
   std::int32_t level = 0, size = 0;
   ar >> r.strName >> r.strDescription >> level >> size;
-  if (ar.IsTruncated()) return "It ends inside board " + std::to_string(index + 1) + ".";
-  if (level < 0 || level > kMaxLevel)
-    return BoardLabel(index, r.strName) + " has the level " + std::to_string(level) + "; levels go from 0 to 6.";
-  if (size != 9 && size != 16)
-    return BoardLabel(index, r.strName) + " has the size " + std::to_string(size) + "; boards are 9 or 16 wide.";
+  if (ar.IsTruncated()) return EndsInside(index);
+  if (level < 0 || level > kMaxLevel) return FormatText(kStrBadLevel, {Number(index + 1), r.strName, Number(level)});
+  if (size != 9 && size != 16) return FormatText(kStrBadSize, {Number(index + 1), r.strName, Number(size)});
   r.nLevel = level;
   r.nSize = size;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       CBoardRecord::Cell& cell = r.cells[x][y];
       ar >> cell.value >> cell.state;
-      if (ar.IsTruncated()) return "It ends inside board " + std::to_string(index + 1) + ".";
+      if (ar.IsTruncated()) return EndsInside(index);
       if (!IsCellValue(cell.value, size) || !IsCellState(cell.state))
-        return BoardLabel(index, r.strName) + " has a cell out of range (column " + std::to_string(x + 1) + ", row " +
-               std::to_string(y + 1) + ").";
+        return FormatText(kStrBadCell, {Number(index + 1), r.strName, Number(x + 1), Number(y + 1)});
     }
   }
   r.nAssignmentType = defaults.nAssignmentType;
@@ -71,17 +87,16 @@ std::string ReadRecord(CArchive& ar, int version, int index, const COlderRecordD
     if (r.strWord == kNone) r.strWord.clear();
     if (r.strLetters == kNone) r.strLetters.clear();
   }
-  if (ar.IsTruncated()) return "It ends inside board " + std::to_string(index + 1) + ".";
+  if (ar.IsTruncated()) return EndsInside(index);
   return {};
 }
 
 // Empty when every text of the record has a Windows-1252 form, else which one has not.
 std::string UnstorableText(const CBoardRecord& r) {
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"name", &r.strName}, {"description", &r.strDescription}, {"word", &r.strWord}, {"letters", &r.strLetters}};
-  for (const auto& [what, text] : texts) {
+  const std::string* texts[] = {&r.strName, &r.strDescription, &r.strWord, &r.strLetters};
+  for (unsigned i = 0; i < 4; ++i) {
     std::string unused;
-    if (!CArchive::Utf8ToCp1252(*text, unused)) return what;
+    if (!CArchive::Utf8ToCp1252(*texts[i], unused)) return LoadText(kStrTextNameBase + i);
   }
   return {};
 }
@@ -181,24 +196,22 @@ CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, cons
   std::string header;
   ar >> header;
   if (ar.IsTruncated() || header != kHeader) {
-    problem = "It does not begin with the header of a board data file.";
+    problem = LoadText(kStrNotBoardFile);
     return kNotBoardFile;
   }
   std::int32_t version = 0, count = 0;
   ar >> version >> count;
   if (ar.IsTruncated()) {
-    problem = "It ends before its number of boards.";
+    problem = LoadText(kStrEndsBeforeCount);
     return kDamaged;
   }
   if (version > kVersion) {
-    problem = "It was written by a newer version of the program (file version " + std::to_string(version) +
-              "; this one reads up to version " + std::to_string(kVersion) + ").";
+    problem = FormatText(kStrNewerVersion, {Number(version), Number(kVersion)});
     return kNewerVersion;
   }
   if (version < 0 || count < 0 ||
       static_cast<std::size_t>(count) > (ar.Size() - ar.Position()) / SmallestRecord(version)) {
-    problem = "Its version (" + std::to_string(version) + ") or number of boards (" + std::to_string(count) +
-              ") does not fit what it holds.";
+    problem = FormatText(kStrCountDoesNotFit, {Number(version), Number(count)});
     return kDamaged;
   }
   std::vector<CBoardRecord> read;
@@ -213,7 +226,7 @@ CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, cons
     if (!problem.empty()) return kDamaged;
   }
   if (!ar.AtEnd()) {
-    problem = "It holds more data after its last board; its number of boards may be damaged.";
+    problem = LoadText(kStrMoreDataAfterLast);
     return kDamaged;
   }
   records = std::move(read);
@@ -229,9 +242,7 @@ bool CBoardDataFile::Encode(const std::vector<CBoardRecord>& records, const CBoa
     const CBoardRecord& r = i < records.size() ? records[i] : *appended;
     const std::string what = UnstorableText(r);
     if (!what.empty()) {
-      problem = "The " + what + " of " + BoardLabel(static_cast<int>(i), r.strName) +
-                " holds characters that the board data file cannot store (it keeps Western European "
-                "text only). Nothing was written; please change it.";
+      problem = FormatText(kStrTextNotStorable, {what, Number(static_cast<int>(i) + 1), r.strName});
       return false;
     }
   }
@@ -260,7 +271,7 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   std::string problem;
   if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
     m_lastRead = kCannotRead;
-    problem = "It cannot be opened.";
+    problem = LoadText(kStrCannotBeRead);
   } else {
     m_lastRead = Decode(bytes, defaults, m_records, problem);
   }
@@ -268,8 +279,7 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   if (m_lastRead == kNoMemory) {
     Tell(LoadText(kStrNoMemory));
   } else {
-    Tell(LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem +
-         "\nThe file is left as it is: no board is saved into it until it can be read or is moved aside.");
+    Tell(LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem + "\n" + LoadText(kStrFileLeftAsItIs));
   }
   return false;
 }
@@ -278,7 +288,7 @@ CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const 
   if (!FileSystem::FileExists(m_path)) return DiskState::kMissing;
   std::string bytes;
   if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
-    problem = "It cannot be opened.";
+    problem = LoadText(kStrCannotBeRead);
     return DiskState::kUnreadable;
   }
   std::vector<CBoardRecord> records;
@@ -288,14 +298,13 @@ CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const 
 
 bool CBoardDataFile::MoveAsideWithConsent(const std::string& problem) {
   const std::string aside = FileSystem::FreeSiblingName(m_path, kDamagedSuffix);
-  const std::string question = LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem +
-                               "\n\nMove this file aside as " + aside +
-                               " and write a new board data file?\nNo leaves the file as it is and saves nothing.";
+  const std::string question =
+      LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem + "\n\n" + FormatText(kStrMoveAsideQuestion, {aside});
   if (EngineHost().MessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) return false;
   std::error_code ec;
   std::filesystem::rename(m_path, aside, ec);
   if (ec) {
-    Tell("The board data file " + m_path + " could not be moved aside (" + ec.message() + "). Nothing was saved.");
+    Tell(FormatText(kStrNotMovedAside, {m_path, ec.message()}));
     return false;
   }
   return true;
@@ -313,9 +322,7 @@ bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
       if (!MoveAsideWithConsent(problem)) return false;
       break;
     case DiskState::kChanged:
-      Tell("The board data file " + m_path +
-           " holds boards that this list does not show: it changed, or could not be read, after the list was "
-           "made. Nothing was saved, so that none of them is lost; please open the dialog again.");
+      Tell(FormatText(kStrFileChanged, {m_path}));
       return false;
     case DiskState::kMissing:
     case DiskState::kSame:
@@ -325,7 +332,7 @@ bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
     std::error_code ec;
     std::filesystem::remove(m_path, ec);
     if (ec) {
-      Tell("The board data file " + m_path + " could not be removed (" + ec.message() + ").");
+      Tell(FormatText(kStrNotRemoved, {m_path, ec.message()}));
       return false;
     }
     m_lastRead = kNoFile;
@@ -333,7 +340,7 @@ bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
   }
   std::string error;
   if (!FileSystem::WriteFileAtomically(m_path, bytes, &error)) {
-    Tell("The board data file " + m_path + " could not be written (" + error + "). It was left as it was.");
+    Tell(FileSystem::WriteFailedText(m_path, error));
     return false;
   }
   if (appended) m_records.push_back(*appended);

@@ -10,6 +10,7 @@
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
 #include "engine/HierarchyFile.h"
+#include "engine/Language.h"
 #include "engine/TechHierarchy.h"
 #include "support/TestHost.h"
 
@@ -279,4 +280,22 @@ TEST_F(HierarchyFileTest, TheSolversTableLoadsThroughTheSolver) {
   CBoardSolver other;
   HierarchyFile::LoadTechHierarchies(other);
   EXPECT_EQ(Ids(other.m_activeHierarchy), Ids(solver.m_activeHierarchy));
+}
+
+// The sentences a message adds to its translated title speak the same language as the title.
+TEST_F(HierarchyFileTest, MessagesSpeakOneLanguage) {
+  CLanguage::GetLanguage()->SetLanguage("French");
+  Put(File(11, 0, ""));
+  Load();
+  CLanguage::GetLanguage()->SetLanguage("English");
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  const std::string& message = TestHost().messages[0];
+  EXPECT_NE(message.find("Fichier de donn"), std::string::npos) << message;
+  EXPECT_NE(message.find("Il ne contient aucune hiérarchie."), std::string::npos) << message;
+  EXPECT_NE(message.find("La hiérarchie standard est utilisée."), std::string::npos) << message;
+  EXPECT_NE(message.find("Le fichier a été conservé sous le nom " + path + HierarchyFile::kDamagedSuffix),
+            std::string::npos)
+      << message;
+  for (const char* english : {"It holds", "The standard hierarchy", "The file was kept"})
+    EXPECT_EQ(message.find(english), std::string::npos) << english;
 }

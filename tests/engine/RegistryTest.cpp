@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/FileSystem.h"
+#include "engine/Language.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"
 
@@ -106,6 +107,18 @@ TEST(Registry, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
   EXPECT_EQ(ReadRaw(Settings::FilePath()), before);
   EXPECT_EQ(Settings::SetDword("After", 4), 0);
   EXPECT_EQ(Settings::GetDword("Before", 0), 1u);
+}
+
+TEST(Registry, TheDamageReportSpeaksTheCurrentLanguage) {
+  WriteRaw("not a settings file\n");
+  CLanguage::GetLanguage()->SetLanguage("Dutch");
+  Settings::GetDword("ViewMode", 0);
+  CLanguage::GetLanguage()->SetLanguage("English");
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_EQ(TestHost().messages[0], "Het instellingenbestand " + Settings::FilePath() +
+                                        " kon niet worden gelezen. De standaardinstellingen worden gebruikt.\n"
+                                        "Het bestand is bewaard als " +
+                                        Settings::FilePath() + ".damaged.");
 }
 
 TEST(Registry, DamagedFileGivesDefaultsOnceAndIsKeptAside) {

@@ -8,6 +8,7 @@
 
 #include "engine/Board.h"
 #include "engine/FileSystem.h"
+#include "engine/Language.h"
 #include "exchange/BoardDataFile.h"
 #include "support/TestHost.h"
 
@@ -425,4 +426,19 @@ TEST_F(BoardDataFile, BoardsBecomeRecordsAndBack) {
   EXPECT_EQ(stored.strDescription, "bigger");
   EXPECT_EQ(stored.nSize, 16);
   EXPECT_EQ(stored.cells[15][15].value, 16);
+}
+
+// The sentences a message adds to its translated title speak the same language as the title.
+TEST_F(BoardDataFile, MessagesSpeakOneLanguage) {
+  Put(Head(12, 3));
+  CLanguage::GetLanguage()->SetLanguage("Spanish");
+  CBoardDataFile file;
+  EXPECT_FALSE(file.Read(COlderRecordDefaults{}));
+  CLanguage::GetLanguage()->SetLanguage("English");
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  const std::string& message = TestHost().messages[0];
+  EXPECT_NE(message.find("Archivo de datos de tableros de Tavrune no válido"), std::string::npos) << message;
+  EXPECT_NE(message.find("no corresponde a lo que contiene."), std::string::npos) << message;
+  EXPECT_NE(message.find("El archivo se deja como está"), std::string::npos) << message;
+  for (const char* english : {"It ", "The file is left"}) EXPECT_EQ(message.find(english), std::string::npos);
 }
