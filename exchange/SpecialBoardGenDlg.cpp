@@ -159,6 +159,8 @@ CSpecialBoardGenDlg::CSpecialBoardGenDlg(QWidget* parent) : CBannerResizingDialo
   m_pResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_pResults->setColumnCount(SpecialResult::kColumns);
   m_pResults->setMinimumSize(720, 200);
+  // The board column takes the width of its 81 or 256 symbols; the list scrolls sideways to them.
+  m_pResults->header()->setStretchLastSection(false);
   auto* sort = new QHBoxLayout;
   sort->addWidget(m_pSortTypeLabel);
   sort->addWidget(m_pSortType);
