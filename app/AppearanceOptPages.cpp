@@ -16,37 +16,6 @@
 
 namespace {
 
-enum : unsigned {
-  kStrBoardOptions = 20097,
-  kStrAlternateColour = 20098,
-  kStrHighlightStyle = 20099,
-  kStrBoardBackground = 20100,
-  kStrBackgroundColour = 20101,
-  kStrUseDefaultBkg = 20102,
-  kStrStyle = 20484,
-  kStrBoxGridOptions = 20153,
-  kStrShowBoxGrid = 20154,
-  kStrBoxOptions = 20155,
-  kStrBoxColour = 20156,
-  kStrBoxLineWidth = 20157,
-  kStrGridOptions = 20158,
-  kStrGridColour = 20159,
-  kStrGridLineWidth = 20160,
-  kStrGradient = 20106,
-  kStrShowMistakes = 20130,
-  kStrCluesGroup = 20117,
-  kStrCluesColour = 20118,
-  kStrSolvedColour = 20119,
-  kStrPencilDisplay = 20122,
-  kStrPencilSetMode = 20123,
-  kStrPencilSolving = 20124,
-  kStrPencilPrint = 20125,
-  kStrPencilColour = 20120,
-  kStrPencilAltColour = 20121,
-  kStrLineWidthBase = 20472,
-  kStrHighlightStyleBase = 20475,
-};
-
 constexpr int kLineWidths = 6;
 constexpr int kHighlightStyles = 3;
 
@@ -132,14 +101,14 @@ CBoardOptDlg::CBoardOptDlg(CBoard* board, QWidget* parent) : COptionPage(board, 
 }
 
 void CBoardOptDlg::LocalizeControls() {
-  m_pBoardGroup->setTitle(Text(kStrBoardOptions, kModePadded));
-  m_pAlternate->setText(Text(kStrAlternateColour));
-  m_pStyleGroup->setTitle(Text(kStrHighlightStyle, kModePadded));
-  m_pStyleLabel->setText(Text(kStrStyle));
-  m_pBackgroundGroup->setTitle(Text(kStrBoardBackground, kModePadded));
-  m_pBackground->setText(Text(kStrBackgroundColour, kModeColon));
-  m_pUseDefault->setText(Text(kStrUseDefaultBkg));
-  FillCombo(m_pStyle, kStrHighlightStyleBase, kHighlightStyles);
+  m_pBoardGroup->setTitle(Text(str::kBoardOptions, kModePadded));
+  m_pAlternate->setText(Text(str::kAlternateColourInBlocks));
+  m_pStyleGroup->setTitle(Text(str::kCellsHighlighStyle, kModePadded));
+  m_pStyleLabel->setText(Text(str::kStyle));
+  m_pBackgroundGroup->setTitle(Text(str::kBoardBackground, kModePadded));
+  m_pBackground->setText(Text(str::kBackgroundColour, kModeColon));
+  m_pUseDefault->setText(Text(str::kUseDefaultBackgroundColour));
+  FillCombo(m_pStyle, str::kNormal, kHighlightStyles);
 }
 
 void CBoardOptDlg::UpdateControls() {
@@ -200,16 +169,16 @@ CBoxGridOptDlg::CBoxGridOptDlg(CBoard* board, QWidget* parent) : COptionPage(boa
 }
 
 void CBoxGridOptDlg::LocalizeControls() {
-  m_pGroup->setTitle(Text(kStrBoxGridOptions, kModePadded));
-  m_pShowGrid->setText(Text(kStrShowBoxGrid));
-  m_pBoxGroup->setTitle(Text(kStrBoxOptions, kModePadded));
-  m_pBoxColour->setText(Text(kStrBoxColour));
-  m_pBoxWidthLabel->setText(Text(kStrBoxLineWidth));
-  m_pGridGroup->setTitle(Text(kStrGridOptions, kModePadded));
-  m_pGridColour->setText(Text(kStrGridColour));
-  m_pGridWidthLabel->setText(Text(kStrGridLineWidth));
-  FillCombo(m_pBoxWidth, kStrLineWidthBase, kLineWidths);
-  FillCombo(m_pGridWidth, kStrLineWidthBase, kLineWidths);
+  m_pGroup->setTitle(Text(str::kBoxGridOptions, kModePadded));
+  m_pShowGrid->setText(Text(str::kShowBoxGrid));
+  m_pBoxGroup->setTitle(Text(str::kBoxOptions, kModePadded));
+  m_pBoxColour->setText(Text(str::kBoxColour));
+  m_pBoxWidthLabel->setText(Text(str::kBoxLineWidth));
+  m_pGridGroup->setTitle(Text(str::kGridOptions, kModePadded));
+  m_pGridColour->setText(Text(str::kGridColour));
+  m_pGridWidthLabel->setText(Text(str::kGridLineWidth));
+  FillCombo(m_pBoxWidth, str::kNone_20472, kLineWidths);
+  FillCombo(m_pGridWidth, str::kNone_20472, kLineWidths);
 }
 
 void CBoxGridOptDlg::UpdateControls() {
@@ -237,9 +206,9 @@ struct GradientTexts {
   int endId;
 };
 constexpr GradientTexts kGradientTexts[] = {
-    {20103, 20104, 20105, 2439, 2440},
-    {20114, 20115, 20116, 2436, 2437},
-    {20127, 20128, 20129, 2445, 2446},
+    {str::kBlocksColour, str::kBlocksStartingColour, str::kBlocksFinalColour, 2439, 2440},
+    {str::kAlternateBlocksColour, str::kAlternateBlocksStartingColour, str::kAlternateBlocksFinalColour, 2436, 2437},
+    {str::kMistakesHandling, str::kMistakesStartingColour, str::kMistakesFinalColour, 2445, 2446},
 };
 
 }  // namespace
@@ -267,7 +236,7 @@ CGradientOptDlg::CGradientOptDlg(Kind kind, CBoard* board, QWidget* parent) : CO
   for (int type = 0; type < kFadeTypes; ++type) {
     auto* button = new CFadeStyleButton(m_pGradientGroup);
     button->setText(QString::fromLatin1(kCaptions[type]));
-    button->setToolTip(Text(20107 + static_cast<unsigned>(type)));
+    button->setToolTip(Text(str::kNone + static_cast<unsigned>(type)));
     button->SetFadeType(type);
     button->SetStandardShade();
     button->setMinimumSize(40, 40);
@@ -312,9 +281,10 @@ void CGradientOptDlg::LocalizeControls() {
   m_pGroup->setTitle(Text(t.group, kModePadded));
   m_pStart->setText(Text(t.start));
   m_pEnd->setText(Text(t.end));
-  m_pGradientGroup->setTitle(Text(kStrGradient, kModePadded));
-  if (m_pShowMistakes) m_pShowMistakes->setText(Text(kStrShowMistakes));
-  for (int type = 0; type < kFadeTypes; ++type) m_fade[type]->setToolTip(Text(20107 + static_cast<unsigned>(type)));
+  m_pGradientGroup->setTitle(Text(str::kColourGradient, kModePadded));
+  if (m_pShowMistakes) m_pShowMistakes->setText(Text(str::kShowMistakes));
+  for (int type = 0; type < kFadeTypes; ++type)
+    m_fade[type]->setToolTip(Text(str::kNone + static_cast<unsigned>(type)));
 }
 
 void CGradientOptDlg::UpdateControls() {
@@ -358,9 +328,9 @@ CCluesColourOptDlg::CCluesColourOptDlg(CBoard* board, QWidget* parent) : COption
 }
 
 void CCluesColourOptDlg::LocalizeControls() {
-  m_pGroup->setTitle(Text(kStrCluesGroup, kModePadded));
-  m_pClues->setText(Text(kStrCluesColour));
-  m_pSolved->setText(Text(kStrSolvedColour));
+  m_pGroup->setTitle(Text(str::kCluesAndSolvedCellsColour, kModePadded));
+  m_pClues->setText(Text(str::kCluesColour));
+  m_pSolved->setText(Text(str::kSolvedCellsColour));
 }
 
 void CCluesColourOptDlg::UpdateControls() {
@@ -416,12 +386,12 @@ CPencilMarksOptDlg::CPencilMarksOptDlg(CBoard* board, QWidget* parent) : COption
 
 void CPencilMarksOptDlg::LocalizeControls() {
   const bool print = m_pBoard && options::IsPrintVariant(*m_pBoard);
-  m_pDisplayGroup->setTitle(Text(kStrPencilDisplay, kModePadded));
-  m_pSetMode->setText(Text(kStrPencilSetMode));
-  m_pShowHelper->setText(Text(print ? kStrPencilPrint : kStrPencilSolving));
-  m_pColourGroup->setTitle(Text(kStrPencilColour, kModePadded));
-  m_pMark->setText(Text(kStrPencilColour));
-  m_pMarkAlt->setText(Text(kStrPencilAltColour));
+  m_pDisplayGroup->setTitle(Text(str::kPencilMarksDisplay, kModePadded));
+  m_pSetMode->setText(Text(str::kShowPencilMarksWhileSettingUpBoard));
+  m_pShowHelper->setText(Text(print ? str::kShowPencilMarks : str::kShowPencilMarksWhileSolvingBoard));
+  m_pColourGroup->setTitle(Text(str::kPencilMarksColour, kModePadded));
+  m_pMark->setText(Text(str::kPencilMarksColour));
+  m_pMarkAlt->setText(Text(str::kPencilsMarksAlternateColour));
 }
 
 void CPencilMarksOptDlg::showEvent(QShowEvent* event) {

@@ -22,33 +22,9 @@
 
 namespace {
 
-enum AssignWordokuText : unsigned {
-  kStrTitle = 20020,
-  kStrCurrentBoard = 20021,
-  kStrWordokuSettings = 20022,
-  kStrRowSelection = 20023,
-  kStrColumnSelection = 20024,
-  kStrBlockSelection = 20025,
-  kStrDigitsOfGroup = 20026,
-  kStrLettersOfGroup = 20027,
-  kStrWordokuAssignment = 20028,
-  kStrEquivalenceLetters = 20029,
-  kStrShowSudoku = 20030,
-  kStrShowWordoku = 20031,
-  kStrRandomLocation = 20144,
-  kStrInvalidCharacter = 20260,
-  kStrDuplicateCharacter = 20261,
-  kStrMaximumLength = 20262,
-  kStrRow = 20409,
-  kStrColumn = 20410,
-  kStrBlock = 20411,
-  kStrNone = 20422,
-  kStrCancel = 20431,
-};
-
-constexpr std::array<unsigned, 4> kRadioTexts = {kStrRandomLocation, kStrRowSelection, kStrColumnSelection,
-                                                 kStrBlockSelection};
-constexpr std::array<unsigned, 3> kComboTexts = {kStrRow, kStrColumn, kStrBlock};
+constexpr std::array<unsigned, 4> kRadioTexts = {str::kRandomLocation, str::kRowSelection, str::kColumnSelection,
+                                                 str::kBlockSelection};
+constexpr std::array<unsigned, 3> kComboTexts = {str::kRow, str::kColumn, str::kBlock};
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
@@ -161,27 +137,27 @@ bool CAssignWordokuDlg::OnInitDialog() {
 }
 
 void CAssignWordokuDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kAssignWordokuLetters);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_groups[0]->setTitle(Text(kStrCurrentBoard, kModePadded));
-  m_groups[1]->setTitle(Text(kStrWordokuSettings, kModePadded));
-  m_groups[2]->setTitle(Text(kStrWordokuAssignment, kModePadded));
+  m_groups[0]->setTitle(Text(str::kCurrentBoard, kModePadded));
+  m_groups[1]->setTitle(Text(str::kWordokuSettings, kModePadded));
+  m_groups[2]->setTitle(Text(str::kWordokuAssignment, kModePadded));
   for (int i = 0; i < 4; ++i)
     m_radios[static_cast<std::size_t>(i)]->setText(Text(kRadioTexts[static_cast<std::size_t>(i)]));
-  m_labels[0]->setText(Text(kStrDigitsOfGroup));
-  m_labels[1]->setText(Text(kStrLettersOfGroup));
-  m_labels[2]->setText(Text(kStrEquivalenceLetters, kModeColon));
-  m_pShowSudoku->setText(Text(kStrShowSudoku));
-  m_pShowWordoku->setText(Text(kStrShowWordoku));
+  m_labels[0]->setText(Text(str::kDigitsOfSelectedGroup));
+  m_labels[1]->setText(Text(str::kLettersOfSelectedGroup));
+  m_labels[2]->setText(Text(str::kEquivalenceLetters, kModeColon));
+  m_pShowSudoku->setText(Text(str::kShowSudokuBoard));
+  m_pShowWordoku->setText(Text(str::kShowWordokuBoard));
   m_pApply->setText(QStringLiteral("&Apply"));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pCancel->setText(Text(str::kCancel));
   m_pOk->setText(QStringLiteral("OK"));
   for (int t = 0; t < 3; ++t) {
     QComboBox* combo = m_combos[static_cast<std::size_t>(t)];
     const QSignalBlocker blocker(combo);
     combo->clear();
-    combo->addItem(Text(kStrNone));
+    combo->addItem(Text(str::kNone_20422));
     for (int k = 1; k <= kN; ++k) combo->addItem(Text(kComboTexts[static_cast<std::size_t>(t)]) + QString::number(k));
   }
 }
@@ -262,13 +238,13 @@ void CAssignWordokuDlg::OnChangeWord(const QString& text) {
       UpdateControls();
       return;
     case WordokuAssign::kTooLong:
-      EngineHost().MessageBox(LoadText(kStrMaximumLength), MB_OK);
+      EngineHost().MessageBox(LoadText(str::kMaximumLengthReached), MB_OK);
       break;
     case WordokuAssign::kDuplicate:
-      EngineHost().MessageBox(LoadText(kStrDuplicateCharacter), MB_OK);
+      EngineHost().MessageBox(LoadText(str::kDuplicateCharacterFound), MB_OK);
       break;
     case WordokuAssign::kInvalid:
-      EngineHost().MessageBox(LoadText(kStrInvalidCharacter), MB_OK);
+      EngineHost().MessageBox(LoadText(str::kInvalidCharacterEntered), MB_OK);
       break;
     case WordokuAssign::kAccepted:
       m_strWord = check.word;

@@ -14,14 +14,9 @@
 
 namespace {
 
-enum PrintText : unsigned {
-  kStrJobNotStarted = 20288,
-  kStrPageFailed = 20960,
-};
-
 void ReportPageFailure(int page) {
   char buffer[300];
-  std::snprintf(buffer, sizeof buffer, LoadText(kStrPageFailed).c_str(), page);
+  std::snprintf(buffer, sizeof buffer, LoadText(str::kPageCouldNotBePrintedThePrintJob).c_str(), page);
   EngineHost().MessageBox(buffer);
 }
 
@@ -62,7 +57,7 @@ PrintOutcome CBoardPrinter::PrintTo(IPrintTarget& target) {
   QPainter painter;
   if (!target.Begin(painter)) {
     target.Abort(painter);
-    EngineHost().MessageBox(LoadText(kStrJobNotStarted));
+    EngineHost().MessageBox(LoadText(str::kErrorStartingPrintJob));
     return outcome;
   }
   outcome.bStarted = true;

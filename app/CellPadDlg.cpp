@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr unsigned kStrSelection = 20423;
-constexpr unsigned kStrRemoval = 20424;
 constexpr int kButtonWidth = 48;
 constexpr int kButtonHeight = 40;
 
@@ -143,8 +141,8 @@ CCellPadDlg::CCellPadDlg(int templateId, const CBoard& board, int col, int row, 
   buttons->addWidget(close);
   layout->addLayout(buttons);
 
-  m_pTabs->AddTab(CellPad::kTabSelection, QString::fromStdString(LoadText(kStrSelection)), m_pSelection);
-  m_pTabs->AddTab(CellPad::kTabRemoval, QString::fromStdString(LoadText(kStrRemoval)), m_pRemoval);
+  m_pTabs->AddTab(CellPad::kTabSelection, QString::fromStdString(LoadText(str::kSelection)), m_pSelection);
+  m_pTabs->AddTab(CellPad::kTabRemoval, QString::fromStdString(LoadText(str::kRemoval)), m_pRemoval);
   m_pTabs->SetActiveTab(CellPad::InitialTab(board));
   m_pTabs->EnableTab(CellPad::kTabSelection, CellPad::IsSelectionTabEnabled(board));
   m_pTabs->EnableTab(CellPad::kTabRemoval, CellPad::IsRemovalTabEnabled(board, col, row));

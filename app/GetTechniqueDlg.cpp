@@ -14,12 +14,6 @@
 
 namespace {
 
-enum GetTechniqueText : unsigned {
-  kStrTitle = 20060,
-  kStrSelectTechnique = 20061,
-  kStrCancel = 20431,
-};
-
 constexpr int kEnabledShift = 16;
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
@@ -67,11 +61,11 @@ bool CGetTechniqueDlg::OnInitDialog() {
 }
 
 void CGetTechniqueDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kGetSolvingTechnique);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrSelectTechnique, kModePadded));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pGroup->setTitle(Text(str::kSelectSolvingTechnique, kModePadded));
+  m_pCancel->setText(Text(str::kCancel));
   m_pOk->setText(QStringLiteral("OK"));
 }
 

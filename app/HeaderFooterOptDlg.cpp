@@ -20,21 +20,8 @@
 
 namespace {
 
-enum : unsigned {
-  kStrHeaderSetup = 20164,
-  kStrFooterSetup = 20165,
-  kStrObjectAttributes = 20170,
-  kStrText = 20171,
-  kStrAlignment = 20172,
-  kStrSize = 20173,
-  kStrFont = 20174,
-  kStrBold = 20175,
-  kStrItalic = 20176,
-  kStrShowObject = 20179,
-  kStrAlignBase = 20462,
-  kStrSizeBase = 20465,
-};
-constexpr unsigned kObjectText[] = {20194, 20028, 20196, 20166, 20168, 20167};
+constexpr unsigned kObjectText[] = {str::kBoardName, str::kWordokuAssignment, str::kDifficultyLevel,
+                                    str::kDate,      str::kDateTime,          str::kTime};
 constexpr const char* kFontNames[] = {"Arial", "Times New Roman", "Courier New", "Bookman Old style"};
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
@@ -132,18 +119,18 @@ CHeaderFooterOptDlg::CHeaderFooterOptDlg(CBoard* board, bool header, QWidget* pa
 }
 
 void CHeaderFooterOptDlg::LocalizeControls() {
-  m_pSetupGroup->setTitle(Text(m_bHeader ? kStrHeaderSetup : kStrFooterSetup, kModePadded));
+  m_pSetupGroup->setTitle(Text(m_bHeader ? str::kHeaderSetup : str::kFooterSetup, kModePadded));
   for (int k = 0; k < options::kHeaderFooterObjectCount; ++k) m_objects[k]->setText(Text(kObjectText[k]));
-  m_pAttrGroup->setTitle(Text(kStrObjectAttributes, kModePadded));
-  m_pTextLabel->setText(Text(kStrText, kModeColon));
-  m_pAlignLabel->setText(Text(kStrAlignment, kModeColon));
-  m_pSizeLabel->setText(Text(kStrSize, kModeColon));
-  m_pFontLabel->setText(Text(kStrFont, kModeColon));
-  m_pBold->setText(Text(kStrBold));
-  m_pItalic->setText(Text(kStrItalic));
-  m_pShow->setText(Text(kStrShowObject));
-  FillCombo(m_pAlign, kStrAlignBase, options::kAlignCount);
-  FillCombo(m_pSize, kStrSizeBase, options::kSizeCount);
+  m_pAttrGroup->setTitle(Text(str::kObjectAttributes, kModePadded));
+  m_pTextLabel->setText(Text(str::kText, kModeColon));
+  m_pAlignLabel->setText(Text(str::kAlignment, kModeColon));
+  m_pSizeLabel->setText(Text(str::kSize, kModeColon));
+  m_pFontLabel->setText(Text(str::kFont, kModeColon));
+  m_pBold->setText(Text(str::kBold));
+  m_pItalic->setText(Text(str::kItalic));
+  m_pShow->setText(Text(str::kShowObject));
+  FillCombo(m_pAlign, str::kLeft, options::kAlignCount);
+  FillCombo(m_pSize, str::kXxSmall, options::kSizeCount);
 }
 
 std::string& CHeaderFooterOptDlg::CurrentString() const {

@@ -18,13 +18,6 @@
 
 namespace {
 
-enum LogViewerText : unsigned {
-  kStrExit = 20035,
-  kStrViewLogFile = 20230,
-  kStrUnableToRead = 20316,
-  kStrNoMemory = 20317,
-};
-
 enum LogViewerControl : int {
   kIdExit = 2386,
   kIdGroup = 1048,
@@ -104,11 +97,11 @@ bool CLogViewerDlg::OnInitDialog() {
 }
 
 void CLogViewerDlg::SetTexts() {
-  const QString title = Text(kStrViewLogFile);
+  const QString title = Text(str::kViewLogFile);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrViewLogFile, kModePadded));
-  m_pExit->setText(Text(kStrExit));
+  m_pGroup->setTitle(Text(str::kViewLogFile, kModePadded));
+  m_pExit->setText(Text(str::kExit));
 }
 
 void CLogViewerDlg::StopLoadTimer() {
@@ -144,22 +137,22 @@ bool CLogViewerDlg::LoadFile() {
 
   // Opened for reading only, so a log that another program is still writing can be shown.
   QFile file(QString::fromStdString(m_strFilePath));
-  if (m_strFilePath.empty() || !file.open(QIODevice::ReadOnly)) return fail(kStrUnableToRead);
+  if (m_strFilePath.empty() || !file.open(QIODevice::ReadOnly)) return fail(str::kUnableToReadLogFileEndOfJob);
   const qint64 length = file.size();
-  if (length <= 0) return fail(kStrUnableToRead);
+  if (length <= 0) return fail(str::kUnableToReadLogFileEndOfJob);
 
   std::string bytes;
   try {
     bytes.resize(static_cast<std::size_t>(length));
   } catch (const std::bad_alloc&) {
-    return fail(kStrNoMemory);
+    return fail(str::kInsufficientMemoryToReadLogFile);
   } catch (const std::length_error&) {
-    return fail(kStrNoMemory);
+    return fail(str::kInsufficientMemoryToReadLogFile);
   }
   // Another writer may have cut the file since its length was taken: only the bytes read count.
   const qint64 read = file.read(bytes.data(), length);
   file.close();
-  if (read <= 0) return fail(kStrUnableToRead);
+  if (read <= 0) return fail(str::kUnableToReadLogFileEndOfJob);
   bytes.resize(static_cast<std::size_t>(read));
   m_pLog->setPlainText(DisplayText(bytes));
   return true;

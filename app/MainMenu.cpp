@@ -9,17 +9,15 @@
 
 namespace {
 
-using Captions = std::array<const char*, kLanguageCount>;
-
+// A caption of the menu block of the string tables, read in the menu's own language.
+MenuEntry Popup(str::Id captionId) { return {MenuKind::kPopup, 0, captionId, 0, nullptr}; }
+MenuEntry PopupText(unsigned textId) { return {MenuKind::kPopup, 0, 0, textId, nullptr}; }
+MenuEntry End() { return {MenuKind::kEnd, 0, 0, 0, nullptr}; }
+MenuEntry Separator() { return {MenuKind::kSeparator, 0, 0, 0, nullptr}; }
+MenuEntry Item(unsigned id, str::Id captionId) { return {MenuKind::kItem, id, captionId, 0, nullptr}; }
 // A caption given once is the same in every language: symbols, language names, zoom ratios.
-MenuEntry Popup(const Captions& captions) { return {MenuKind::kPopup, 0, captions, 0}; }
-MenuEntry Popup(const char* caption) { return Popup(Captions{caption, caption, caption, caption}); }
-MenuEntry PopupText(unsigned textId) { return {MenuKind::kPopup, 0, {}, textId}; }
-MenuEntry End() { return {MenuKind::kEnd, 0, {}, 0}; }
-MenuEntry Separator() { return {MenuKind::kSeparator, 0, {}, 0}; }
-MenuEntry Item(unsigned id, const Captions& captions) { return {MenuKind::kItem, id, captions, 0}; }
-MenuEntry Item(unsigned id, const char* caption) { return Item(id, Captions{caption, caption, caption, caption}); }
-MenuEntry ItemText(unsigned id, unsigned textId) { return {MenuKind::kItem, id, {}, textId}; }
+MenuEntry Item(unsigned id, const char* caption) { return {MenuKind::kItem, id, 0, 0, caption}; }
+MenuEntry ItemText(unsigned id, unsigned textId) { return {MenuKind::kItem, id, 0, textId, nullptr}; }
 
 // The generation items: level 1 to 6, not symmetric and symmetric.
 struct GenerationItem {
@@ -40,53 +38,43 @@ constexpr const char* kZoomCaptions[kZoomCount] = {"Zoom 50%",  "Zoom 75%",  "Zo
 
 std::vector<MenuEntry> BuildEntries() {
   std::vector<MenuEntry> menu = {
-      Popup({"&File", "&Fichier", "&Fichero", "&Bestand"}),
-      Item(kIdFileNew, {"&New", "&Nouveau", "&Nuevo", "&Nieuw"}),
-      Item(kIdFileOpen, {"&Open...", "&Ouvrir...", "&Abrir...", "&Openen..."}),
-      Item(kIdFileSave, {"&Save", "&Enregistrer", "&Guardar", "Op&slaan"}),
-      Item(kIdFileSaveAs, {"Save &As...", "Enregistrer &sous...", "Guardar &como...", "Opslaan &als..."}),
-      Item(kIdFileDelete, {"Delete ...", "Supprimer ...", "Eliminar ...", "Verwijderen ..."}),
+      Popup(str::kMenuFile),
+      Item(kIdFileNew, str::kMenuNew),
+      Item(kIdFileOpen, str::kMenuOpen),
+      Item(kIdFileSave, str::kMenuSave),
+      Item(kIdFileSaveAs, str::kMenuSaveAs),
+      Item(kIdFileDelete, str::kMenuDelete),
       Separator(),
-      Item(kIdImportClipboard, {"Import from ClipBoard", "Importer depuis le presse-papiers",
-                                "Importar desde el portapapeles", "Importeren van klembord"}),
-      Item(kIdImportFile,
-           {"Import from File", "Importer depuis un fichier", "Importar desde fichero", "Importeren uit bestand"}),
-      Item(kIdExportClipboard, {"Export to ClipBoard", "Exporter vers le presse-papiers", "Exportar al portapapeles",
-                                "Exporteren naar klembord"}),
-      Item(kIdExportFile,
-           {"Export to File", "Exporter vers un fichier", "Exportar a fichero", "Exporteren naar bestand"}),
+      Item(kIdImportClipboard, str::kMenuImportFromClipBoard),
+      Item(kIdImportFile, str::kMenuImportFromFile),
+      Item(kIdExportClipboard, str::kMenuExportToClipBoard),
+      Item(kIdExportFile, str::kMenuExportToFile),
       Separator(),
-      Item(kIdPageSetup, {"Board Page Setup", "Mise en page de la grille", "Configurar página del tablero",
-                          "Pagina-instelling bord"}),
-      Item(kIdPrintPreview, {"Print PreView", "Aperçu avant impression", "Vista preliminar", "Afdrukvoorbeeld"}),
-      Item(kIdPrintBoard, {"Print Board", "Imprimer la grille", "Imprimir tablero", "Bord afdrukken"}),
-      Item(kIdMultiBoardPrint, {"Multiple-Boards Page Print", "Imprimer plusieurs grilles par page",
-                                "Imprimir varios tableros por página", "Meerdere borden per pagina afdrukken"}),
+      Item(kIdPageSetup, str::kMenuBoardPageSetup),
+      Item(kIdPrintPreview, str::kMenuPrintPreView),
+      Item(kIdPrintBoard, str::kMenuPrintBoard),
+      Item(kIdMultiBoardPrint, str::kMenuMultipleBoardsPagePrint),
       Separator(),
-      Item(kIdAppExit, {"E&xit", "&Quitter", "&Salir", "A&fsluiten"}),
+      Item(kIdAppExit, str::kMenuExit),
       End(),
-      Popup("Su&doku"),
-      Item(kIdEnterNewBoard,
-           {"Enter a New Board", "Saisir une nouvelle grille", "Introducir un tablero nuevo", "Nieuw bord invoeren"}),
-      Item(kIdSolveBoard, {"Solve the Board", "Résoudre la grille", "Resolver el tablero", "Het bord oplossen"}),
-      Item(kIdResetBoard,
-           {"Reset the Board", "Réinitialiser la grille", "Reiniciar el tablero", "Het bord herstellen"}),
+      Popup(str::kMenuSudoku),
+      Item(kIdEnterNewBoard, str::kMenuEnterANewBoard),
+      Item(kIdSolveBoard, str::kMenuSolveTheBoard),
+      Item(kIdResetBoard, str::kMenuResetTheBoard),
       Separator(),
-      Item(kIdSudokuMode, {"Sudoku Mode", "Mode Sudoku", "Modo Sudoku", "Sudoku-modus"}),
-      Item(kIdWordokuMode, {"Wordoku Mode", "Mode Wordoku", "Modo Wordoku", "Wordoku-modus"}),
-      Item(kIdAssignWordoku, {"Assign Wordoku Letters", "Attribuer les lettres Wordoku", "Asignar letras Wordoku",
-                              "Wordoku-letters toewijzen"}),
+      Item(kIdSudokuMode, str::kMenuSudokuMode),
+      Item(kIdWordokuMode, str::kMenuWordokuMode),
+      Item(kIdAssignWordoku, str::kMenuAssignWordokuLetters),
       Separator(),
-      Item(kIdShowMistakes, {"Show Mistakes", "Afficher les erreurs", "Mostrar errores", "Fouten tonen"}),
-      Popup({"HighLight Candidates", "Surligner les candidats", "Resaltar candidatos", "Kandidaten markeren"}),
+      Item(kIdShowMistakes, str::kMenuShowMistakes),
+      Popup(str::kMenuHighLightCandidates),
   };
   for (unsigned d = 0; d < 16; ++d) menu.push_back(Item(kIdHighlightFirst + d, kHighlightCaptions[d]));
   menu.push_back(End());
   menu.push_back(End());
 
-  menu.push_back(Popup({"&Generate Board", "&Generation des Grilles", "&Generacion de Tableros", "Genereer Bord"}));
-  menu.push_back(Item(kIdDefaultGeneration, {"Default Generation", "Génération par défaut", "Generación predeterminada",
-                                             "Standaardgeneratie"}));
+  menu.push_back(Popup(str::kMenuGenerateBoard));
+  menu.push_back(Item(kIdDefaultGeneration, str::kMenuDefaultGeneration));
   menu.push_back(Separator());
   for (int style = 0; style < 2; ++style) {
     menu.push_back(PopupText(kStrStyleNameBase + style));
@@ -98,37 +86,31 @@ std::vector<MenuEntry> BuildEntries() {
     menu.push_back(End());
   }
   menu.push_back(Separator());
-  menu.push_back(Item(kIdSpecialGeneration,
-                      {"Special Generation", "Génération spéciale", "Generación especial", "Speciale generatie"}));
+  menu.push_back(Item(kIdSpecialGeneration, str::kMenuSpecialGeneration));
   menu.push_back(End());
 
   const std::vector<MenuEntry> rest = {
-      Popup({"&Solve", "&Résolution", "&Resolucion", "Oplo&ssen"}),
-      Item(kIdUndo, {"Undo", "Annuler", "Deshacer", "Ongedaan maken"}),
-      Item(kIdRedo, {"Redo", "Rétablir", "Rehacer", "Opnieuw"}),
+      Popup(str::kMenuSolve),
+      Item(kIdUndo, str::kMenuUndo),
+      Item(kIdRedo, str::kMenuRedo),
       Separator(),
-      Item(kIdHint, {"Hint", "Indice", "Pista", "Hint"}),
-      Item(kIdJumpToTechnique, {"Jump to Solving Tech Occurence ...", "Aller à une technique de résolution ...",
-                                "Ir a una técnica de resolución ...", "Naar oplostechniek springen ..."}),
+      Item(kIdHint, str::kMenuHint),
+      Item(kIdJumpToTechnique, str::kMenuJumpToSolvingTechOccurence),
       Separator(),
-      Item(kIdSolveBruteForce, {"Solve Using Brute-Force Logic", "Résoudre par force brute",
-                                "Resolver por fuerza bruta", "Oplossen met brute kracht"}),
-      Item(kIdStopBruteForce, {"Stop Brute-Force Solving", "Arrêter la résolution par force brute",
-                               "Detener la resolución por fuerza bruta", "Oplossen met brute kracht stoppen"}),
-      Item(kIdSolveLogically, {"Solve by Logical Deduction", "Résoudre par déduction logique",
-                               "Resolver por deducción lógica", "Oplossen door logische deductie"}),
+      Item(kIdSolveBruteForce, str::kMenuSolveUsingBruteForceLogic),
+      Item(kIdStopBruteForce, str::kMenuStopBruteForceSolving),
+      Item(kIdSolveLogically, str::kMenuSolveByLogicalDeduction),
       End(),
-      Popup({"&Options", "&Options", "&Opciones", "&Opties"}),
-      Item(kIdBoardOptions, {"Board Options", "Options de la grille", "Opciones del tablero", "Bordopties"}),
-      Item(kIdAdvancedOptions, {"Advanced Options", "Options avancées", "Opciones avanzadas", "Geavanceerde opties"}),
+      Popup(str::kMenuOptions),
+      Item(kIdBoardOptions, str::kMenuBoardOptions),
+      Item(kIdAdvancedOptions, str::kMenuAdvancedOptions),
       Separator(),
-      Item(kIdBoardSize9, {"9 * 9 Board", "Grille 9 * 9", "Tablero 9 * 9", "Bord 9 * 9"}),
-      Item(kIdBoardSize16, {"16 * 16 Board", "Grille 16 * 16", "Tablero 16 * 16", "Bord 16 * 16"}),
+      Item(kIdBoardSize9, str::kMenu99Board),
+      Item(kIdBoardSize16, str::kMenu1616Board),
       End(),
-      Popup({"&View", "&Affichage", "&Visualizacion", "&View"}),
-      Item(kIdMenuStyleClassic,
-           {"Classical Menu Style", "Style de menu classique", "Estilo de menú clásico", "Klassieke menustijl"}),
-      Item(kIdMenuStyleXp, {"XP Menu Style", "Style de menu XP", "Estilo de menú XP", "XP-menustijl"}),
+      Popup(str::kMenuView),
+      Item(kIdMenuStyleClassic, str::kMenuClassicalMenuStyle),
+      Item(kIdMenuStyleXp, str::kMenuXPMenuStyle),
       Separator(),
   };
   menu.insert(menu.end(), rest.begin(), rest.end());
@@ -136,8 +118,8 @@ std::vector<MenuEntry> BuildEntries() {
   menu.push_back(End());
 
   const std::vector<MenuEntry> tail = {
-      Popup({"Tools", "Ou&tils", "Herramien&tas", "Gereedschappen"}),
-      Popup({"Languages", "Langues", "Idiomas", "Talen"}),
+      Popup(str::kMenuTools),
+      Popup(str::kMenuLanguages),
       // Each language keeps its own name in every menu.
       Item(kIdLanguageEnglish, "English"),
       Item(kIdLanguageFrench, "Francais"),
@@ -145,13 +127,11 @@ std::vector<MenuEntry> BuildEntries() {
       Item(kIdLanguageDutch, "Nederlands"),
       End(),
       End(),
-      Popup({"&Help", "Ai&de", "Ayu&da", "&Help"}),
-      Item(kIdCheckUpdate, {"Check for Tavrune Update", "Rechercher une mise à jour de Tavrune",
-                            "Buscar actualizaciones de Tavrune", "Controleren op Tavrune-update"}),
-      Item(kIdHomePage,
-           {"Harlox Home Page", "Page d'accueil Harlox", "Página principal de Harlox", "Harlox-startpagina"}),
+      Popup(str::kMenuHelp),
+      Item(kIdCheckUpdate, str::kMenuCheckForTavruneUpdate),
+      Item(kIdHomePage, str::kMenuHarloxHomePage),
       Separator(),
-      Item(kIdAbout, {"About Tavrune", "À propos de Tavrune", "Acerca de Tavrune", "Over Tavrune"}),
+      Item(kIdAbout, str::kMenuAboutTavrune),
       End(),
   };
   menu.insert(menu.end(), tail.begin(), tail.end());
@@ -259,8 +239,11 @@ const std::vector<Accelerator>& CMainMenu::Accelerators() {
 
 std::string CMainMenu::Caption(const MenuEntry& entry, int languageIndex) {
   if (entry.textId != 0) return LoadText(entry.textId);
-  const int index = std::clamp(languageIndex, 0, kLanguageCount - 1);
-  return entry.captions[index] ? entry.captions[index] : "";
+  if (entry.captionId != 0) {
+    const int index = std::clamp(languageIndex, 0, kLanguageCount - 1);
+    return CLanguage::LookUp(entry.captionId + static_cast<unsigned>(kLanguages[index].offset));
+  }
+  return entry.fixedCaption ? entry.fixedCaption : "";
 }
 
 int CMainMenu::LanguageIndexOfOffset(int offset) {
@@ -303,7 +286,7 @@ std::string CMainMenu::DefaultGenerationText(int level, int style) {
   // A stored value out of range must not name a text that is no level.
   level = std::clamp(level, 1, 6);
   style = std::clamp(style, 0, 1);
-  const std::string text = LoadText(20393) + ": " + LoadText(20432) + " " +
+  const std::string text = LoadText(str::kDefaultGeneration) + ": " + LoadText(str::kBoard) + " " +
                            LoadText(kStrLevelNameBase + static_cast<unsigned>(level)) + " " +
                            LoadText(kStrStyleNameBase + static_cast<unsigned>(style));
   return text;

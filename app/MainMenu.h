@@ -117,13 +117,14 @@ inline constexpr std::array<LanguageEntry, kLanguageCount> kLanguages = {{
 enum class MenuKind { kPopup, kEnd, kItem, kSeparator };
 
 // One line of the menu table. A popup opens a level that the next kEnd closes. The caption is
-// the fixed text of each language (English, French, Spanish, Dutch), or a string id whose text
-// the string service gives in the current language.
+// a text of the menu block (str::kMenu...) in the language of the menu, or a text that the string
+// service gives in its current language, or a fixed caption that is the same in every language.
 struct MenuEntry {
   MenuKind kind;
   unsigned id;
-  std::array<const char*, kLanguageCount> captions;
+  unsigned captionId;
   unsigned textId;
+  const char* fixedCaption;
 };
 
 // A key pressed with Ctrl and the command it runs.

@@ -20,15 +20,11 @@ namespace {
 
 constexpr int kTemplateId = 230;
 
-enum : unsigned {
-  kStrTitle = 20058,
-  kStrReset = 20059,
-  kStrCopyScreen = 20488,
-};
-
 // The text of each page's button, by page index.
-constexpr std::array<unsigned, COptionsDlg::kPageCount> kPageText = {20432, 20412, 20413, 20414, 20434, 20416, 20415,
-                                                                     20421, 20439, 20417, 20418, 20419, 20420};
+constexpr std::array<unsigned, COptionsDlg::kPageCount> kPageText = {
+    str::kBoard,   str::kBlocks,   str::kAlternateBlocks, str::kCluesAndQuests, str::kPencilsMarks,
+    str::kSolving, str::kMistakes, str::kWordoku,         str::kApplication,    str::kHeader,
+    str::kFooter,  str::kBoxGrid,  str::kOutline};
 
 // The column of page buttons, top to bottom; the Header and Footer buttons take the places of
 // Solving and Wordoku in the print variant.
@@ -153,11 +149,11 @@ bool COptionsDlg::OnInitDialog() {
 }
 
 void COptionsDlg::LocalizeControls() {
-  SetBannerTitle(Text(kStrTitle));
-  setWindowTitle(Text(kStrTitle));
+  SetBannerTitle(Text(str::kTavruneOptions));
+  setWindowTitle(Text(str::kTavruneOptions));
   for (int k = 0; k < kPageCount; ++k) m_buttons[k]->setText(Text(kPageText[k]));
-  m_pReset->setText(Text(kStrReset));
-  m_pCopy->setText(Text(kStrCopyScreen));
+  m_pReset->setText(Text(str::kResetToDefaultOptions));
+  m_pCopy->setText(Text(str::kCopyScreenSettings));
 }
 
 void COptionsDlg::showEvent(QShowEvent* event) {

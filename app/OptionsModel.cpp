@@ -10,53 +10,12 @@ namespace options {
 
 namespace {
 
-// Texts of the outline; each also labels a control of a page.
-enum : unsigned {
-  kStrScreenHeading = 20482,
-  kStrPrintHeading = 20483,
-  kStrAlternateColour = 20098,
-  kStrBackgroundColour = 20101,
-  kStrUseDefaultBkg = 20102,
-  kStrBlocksStart = 20104,
-  kStrBlocksFinal = 20105,
-  kStrGradient = 20106,
-  kStrAltBlocksStart = 20115,
-  kStrAltBlocksFinal = 20116,
-  kStrCluesColour = 20118,
-  kStrSolvedColour = 20119,
-  kStrMarkColour = 20120,
-  kStrMarkAltColour = 20121,
-  kStrPencilSetMode = 20123,
-  kStrPencilSolving = 20124,
-  kStrShowMistakes = 20130,
-  kStrMistakesStart = 20128,
-  kStrMistakesFinal = 20129,
-  kStrHintLineColour = 20132,
-  kStrCrossOutColour = 20133,
-  kStrAllowBruteForce = 20134,
-  kStrHighLightColour = 20136,
-  kStrWordokuSwitch = 20143,
-  kStrWordsList = 20140,
-  kStrWordLocation = 20142,
-  kStrPlayAnimation = 20149,
-  kStrPlaySound = 20150,
-  kStrRetrieveClues = 20152,
-  kStrShowBoxGrid = 20154,
-  kStrBoxColour = 20156,
-  kStrBoxLineWidth = 20157,
-  kStrGridColour = 20159,
-  kStrGridLineWidth = 20160,
-  kStrYes = 20479,
-  kStrNo = 20480,
-  kStrFadingNameBase = 20107,
-  kStrLineWidthNameBase = 20472,
-  kStrLocationTypeBase = 20144,
-};
-
 constexpr int kFadingCount = 7;
 constexpr int kLineWidthCount = 6;
 constexpr int kLocationTypeCount = 4;
-constexpr unsigned kAssignmentText[] = {20138, 20139, 20141};
+constexpr unsigned kAssignmentText[] = {str::kRandomLettersAssignmentOnSwitchToWordoku,
+                                        str::kRandomWordAssignmentOnSwitchToWordoku,
+                                        str::kUserDefinedLettersAssignmentOnSwitchToWordoku};
 constexpr int kAttrLead = 10;
 
 // A value that its table names shows that name; any other stored value shows as its number, so
@@ -66,7 +25,7 @@ std::string NamedValue(int value, unsigned base, int count) {
   return std::to_string(value);
 }
 
-std::string Flag(int value) { return LoadText(value ? kStrYes : kStrNo); }
+std::string Flag(int value) { return LoadText(value ? str::kYes : str::kNo); }
 
 std::string Assignment(int value) {
   if (value >= 0 && value < 3) return LoadText(kAssignmentText[value]);
@@ -82,8 +41,8 @@ class OutlineBuilder {
   }
   void Flag(unsigned id, int value) { Add(LoadText(id), options::Flag(value)); }
   void Colour(unsigned id, COLORREF value) { Add(LoadText(id), ColourText(value)); }
-  void Fading(unsigned id, int value) { Add(LoadText(id), NamedValue(value, kStrFadingNameBase, kFadingCount)); }
-  void Width(unsigned id, int value) { Add(LoadText(id), NamedValue(value, kStrLineWidthNameBase, kLineWidthCount)); }
+  void Fading(unsigned id, int value) { Add(LoadText(id), NamedValue(value, str::kNone, kFadingCount)); }
+  void Width(unsigned id, int value) { Add(LoadText(id), NamedValue(value, str::kNone_20472, kLineWidthCount)); }
   void Text(unsigned id, const std::string& value) { Add(LoadText(id), value); }
   void Separator() { Add(" ", " "); }
   std::vector<OutlineRow> Take() { return std::move(m_rows); }
@@ -259,69 +218,70 @@ std::string ColourText(COLORREF colour) {
 std::vector<OutlineRow> BuildOutlineRows(const CBoard& board) {
   OutlineBuilder rows;
   const BoardScreenSettings& s = board.m_screen;
-  rows.Heading(kStrScreenHeading);
-  rows.Flag(kStrAlternateColour, s.bAlternateColour);
-  rows.Colour(kStrBackgroundColour, s.crBackgroundColour);
-  rows.Flag(kStrUseDefaultBkg, s.bUseDefaultBkgColor);
-  rows.Colour(kStrBlocksStart, s.crBlockStartColour);
-  rows.Colour(kStrBlocksFinal, s.crBlockEndColour);
-  rows.Fading(kStrGradient, s.nBlockFading);
-  rows.Colour(kStrAltBlocksStart, s.crAltBlockStartColour);
-  rows.Colour(kStrAltBlocksFinal, s.crAltBlockEndColour);
-  rows.Fading(kStrGradient, s.nAltBlockFading);
-  rows.Colour(kStrCluesColour, s.crCluesColour);
-  rows.Colour(kStrSolvedColour, s.crGivensColour);
-  rows.Colour(kStrMarkColour, s.crMarkColour);
-  rows.Colour(kStrMarkAltColour, s.crMarkAltColour);
-  rows.Flag(kStrPencilSetMode, s.bShowPencilMarksSetMode);
-  rows.Flag(kStrPencilSolving, s.bShowHelper);
-  rows.Flag(kStrShowMistakes, s.bShowMistakes);
-  rows.Colour(kStrMistakesStart, s.crMistakesStartColour);
-  rows.Colour(kStrMistakesFinal, s.crMistakesEndColour);
-  rows.Fading(kStrGradient, s.nMistakesFading);
-  rows.Colour(kStrHintLineColour, s.crHintLineColour);
-  rows.Colour(kStrCrossOutColour, s.crCrossOutColour);
-  rows.Flag(kStrAllowBruteForce, board.m_bAllowBruteForceTech);
-  rows.Colour(kStrHighLightColour, s.crHighLightColour);
-  rows.Text(kStrWordokuSwitch, Assignment(board.m_nWordokuAssignmentType));
-  rows.Text(kStrWordsList, board.m_strWordokuWordListPath);
-  rows.Text(kStrWordLocation, NamedValue(board.m_nWordokuLocAssignmentType, kStrLocationTypeBase, kLocationTypeCount));
-  rows.Flag(kStrPlayAnimation, s.bPlayAnimation);
-  rows.Flag(kStrPlaySound, s.bPlaySoundOnSel);
-  rows.Flag(kStrRetrieveClues, s.bRetrieveOnlyClues);
-  rows.Flag(kStrShowBoxGrid, s.bShowGrid);
-  rows.Colour(kStrBoxColour, s.crBoxColour);
-  rows.Width(kStrBoxLineWidth, s.nBoxLineWidth);
-  rows.Colour(kStrGridColour, s.crGridColour);
-  rows.Width(kStrGridLineWidth, s.nGridLineWidth);
+  rows.Heading(str::kScreenDisplayOptions);
+  rows.Flag(str::kAlternateColourInBlocks, s.bAlternateColour);
+  rows.Colour(str::kBackgroundColour, s.crBackgroundColour);
+  rows.Flag(str::kUseDefaultBackgroundColour, s.bUseDefaultBkgColor);
+  rows.Colour(str::kBlocksStartingColour, s.crBlockStartColour);
+  rows.Colour(str::kBlocksFinalColour, s.crBlockEndColour);
+  rows.Fading(str::kColourGradient, s.nBlockFading);
+  rows.Colour(str::kAlternateBlocksStartingColour, s.crAltBlockStartColour);
+  rows.Colour(str::kAlternateBlocksFinalColour, s.crAltBlockEndColour);
+  rows.Fading(str::kColourGradient, s.nAltBlockFading);
+  rows.Colour(str::kCluesColour, s.crCluesColour);
+  rows.Colour(str::kSolvedCellsColour, s.crGivensColour);
+  rows.Colour(str::kPencilMarksColour, s.crMarkColour);
+  rows.Colour(str::kPencilsMarksAlternateColour, s.crMarkAltColour);
+  rows.Flag(str::kShowPencilMarksWhileSettingUpBoard, s.bShowPencilMarksSetMode);
+  rows.Flag(str::kShowPencilMarksWhileSolvingBoard, s.bShowHelper);
+  rows.Flag(str::kShowMistakes, s.bShowMistakes);
+  rows.Colour(str::kMistakesStartingColour, s.crMistakesStartColour);
+  rows.Colour(str::kMistakesFinalColour, s.crMistakesEndColour);
+  rows.Fading(str::kColourGradient, s.nMistakesFading);
+  rows.Colour(str::kHintLineColour, s.crHintLineColour);
+  rows.Colour(str::kCandidateCrossOutColour, s.crCrossOutColour);
+  rows.Flag(str::kAllowBruteForceGuessTechnique, board.m_bAllowBruteForceTech);
+  rows.Colour(str::kHighlightColour, s.crHighLightColour);
+  rows.Text(str::kWordokuSwitchOption, Assignment(board.m_nWordokuAssignmentType));
+  rows.Text(str::kWordsList, board.m_strWordokuWordListPath);
+  rows.Text(str::kDefaultWordLocationOnBoard,
+            NamedValue(board.m_nWordokuLocAssignmentType, str::kRandomLocation, kLocationTypeCount));
+  rows.Flag(str::kPlaySudokuAnimation, s.bPlayAnimation);
+  rows.Flag(str::kPlaySoundOnCandidateSelection, s.bPlaySoundOnSel);
+  rows.Flag(str::kRetrieveOnlyCluesWhenLoadingSudokuBoard, s.bRetrieveOnlyClues);
+  rows.Flag(str::kShowBoxGrid, s.bShowGrid);
+  rows.Colour(str::kBoxColour, s.crBoxColour);
+  rows.Width(str::kBoxLineWidth, s.nBoxLineWidth);
+  rows.Colour(str::kGridColour, s.crGridColour);
+  rows.Width(str::kGridLineWidth, s.nGridLineWidth);
   rows.Separator();
 
   const BoardPrintSettings& p = board.m_print;
-  rows.Heading(kStrPrintHeading);
-  rows.Flag(kStrAlternateColour, p.bAlternateColour);
-  rows.Colour(kStrBackgroundColour, p.crBackgroundColour);
-  rows.Flag(kStrUseDefaultBkg, p.bUseDefaultBkgColor);
-  rows.Colour(kStrBlocksStart, p.crBlockStartColour);
-  rows.Colour(kStrBlocksFinal, p.crBlockEndColour);
-  rows.Fading(kStrGradient, p.nBlockFading);
-  rows.Colour(kStrAltBlocksStart, p.crAltBlockStartColour);
-  rows.Colour(kStrAltBlocksFinal, p.crAltBlockEndColour);
-  rows.Fading(kStrGradient, p.nAltBlockFading);
-  rows.Colour(kStrCluesColour, p.crCluesColour);
-  rows.Colour(kStrSolvedColour, p.crGivensColour);
-  rows.Colour(kStrMarkColour, p.crMarkColour);
-  rows.Colour(kStrMarkAltColour, p.crMarkAltColour);
-  rows.Flag(kStrPencilSolving, p.bShowHelper);
-  rows.Flag(kStrShowMistakes, p.bShowMistakes);
-  rows.Colour(kStrMistakesStart, p.crMistakesStartColour);
-  rows.Colour(kStrMistakesFinal, p.crMistakesEndColour);
-  rows.Fading(kStrGradient, p.nMistakesFading);
-  rows.Colour(kStrHighLightColour, p.crHighLightColour);
-  rows.Flag(kStrShowBoxGrid, p.bShowGrid);
-  rows.Colour(kStrBoxColour, p.crBoxColour);
-  rows.Width(kStrBoxLineWidth, p.nBoxLineWidth);
-  rows.Colour(kStrGridColour, p.crGridColour);
-  rows.Width(kStrGridLineWidth, p.nGridLineWidth);
+  rows.Heading(str::kPrintingOptions);
+  rows.Flag(str::kAlternateColourInBlocks, p.bAlternateColour);
+  rows.Colour(str::kBackgroundColour, p.crBackgroundColour);
+  rows.Flag(str::kUseDefaultBackgroundColour, p.bUseDefaultBkgColor);
+  rows.Colour(str::kBlocksStartingColour, p.crBlockStartColour);
+  rows.Colour(str::kBlocksFinalColour, p.crBlockEndColour);
+  rows.Fading(str::kColourGradient, p.nBlockFading);
+  rows.Colour(str::kAlternateBlocksStartingColour, p.crAltBlockStartColour);
+  rows.Colour(str::kAlternateBlocksFinalColour, p.crAltBlockEndColour);
+  rows.Fading(str::kColourGradient, p.nAltBlockFading);
+  rows.Colour(str::kCluesColour, p.crCluesColour);
+  rows.Colour(str::kSolvedCellsColour, p.crGivensColour);
+  rows.Colour(str::kPencilMarksColour, p.crMarkColour);
+  rows.Colour(str::kPencilsMarksAlternateColour, p.crMarkAltColour);
+  rows.Flag(str::kShowPencilMarksWhileSolvingBoard, p.bShowHelper);
+  rows.Flag(str::kShowMistakes, p.bShowMistakes);
+  rows.Colour(str::kMistakesStartingColour, p.crMistakesStartColour);
+  rows.Colour(str::kMistakesFinalColour, p.crMistakesEndColour);
+  rows.Fading(str::kColourGradient, p.nMistakesFading);
+  rows.Colour(str::kHighlightColour, p.crHighLightColour);
+  rows.Flag(str::kShowBoxGrid, p.bShowGrid);
+  rows.Colour(str::kBoxColour, p.crBoxColour);
+  rows.Width(str::kBoxLineWidth, p.nBoxLineWidth);
+  rows.Colour(str::kGridColour, p.crGridColour);
+  rows.Width(str::kGridLineWidth, p.nGridLineWidth);
   return rows.Take();
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Language.h"
 
 namespace {
-enum : unsigned { kStrOutline = 20161, kStrOption = 20478, kStrCurrentValue = 20162 };
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 }  // namespace
 
@@ -29,8 +28,8 @@ COptionsOutlineDlg::COptionsOutlineDlg(CBoard* board, QWidget* parent) : COption
 }
 
 void COptionsOutlineDlg::LocalizeControls() {
-  m_pGroup->setTitle(Text(kStrOutline, kModePadded));
-  m_pList->setHeaderLabels({Text(kStrOption, kModePadded), Text(kStrCurrentValue, kModePadded)});
+  m_pGroup->setTitle(Text(str::kOptionsOutline, kModePadded));
+  m_pList->setHeaderLabels({Text(str::kOption, kModePadded), Text(str::kCurrentValue, kModePadded)});
 }
 
 void COptionsOutlineDlg::FillOptionsList() {

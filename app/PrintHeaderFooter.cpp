@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::array<const char*, 4> kFontFaces = {"Arial", "Times New Roman", "Courier New", "Bookman Old style"};
 constexpr int kLastLevel = 6;
-constexpr unsigned kStrDifficultyLevel = 20196;
-constexpr unsigned kStrWordokuAssignment = 20028;
-constexpr unsigned kStrPrintedBy = 20294;
 constexpr const char* kProductWebSite = "www.harlox.com";
 constexpr COLORREF kBlack = 0x000000;
 
@@ -97,17 +94,17 @@ std::string CPrintHeaderFooter::GetPrintText(int nObject) const {
     case kPrintDateTime:
       return GetCurrentDateString(date) + " " + GetCurrentTimeString(time);
     case kPrintLevel:
-      return LoadText(kStrDifficultyLevel) + ": " + LevelName(m_board.m_nLevel);
+      return LoadText(str::kDifficultyLevel) + ": " + LevelName(m_board.m_nLevel);
     case kPrintName:
       return m_board.m_strName;
     case kPrintWordoku:
-      return LoadText(kStrWordokuAssignment) + ": " + m_board.m_strWordokuLetters;
+      return LoadText(str::kWordokuAssignment) + ": " + m_board.m_strWordokuLetters;
     default:
       return {};
   }
 }
 
-std::string CPrintHeaderFooter::ProductLine() { return LoadText(kStrPrintedBy) + " " + kProductText; }
+std::string CPrintHeaderFooter::ProductLine() { return LoadText(str::kPrintedBy) + " " + kProductText; }
 
 std::string CPrintHeaderFooter::PageTitleProductLine() { return std::string(kProductText) + " - " + kProductWebSite; }
 

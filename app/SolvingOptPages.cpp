@@ -17,33 +17,11 @@
 
 namespace {
 
-enum : unsigned {
-  kStrHintsColour = 20131,
-  kStrHintCellColour = 20136,
-  kStrHintLineColour = 20132,
-  kStrCrossOutColour = 20133,
-  kStrSolvingTechnique = 20204,
-  kStrAllowGuess = 20134,
-  kStrCandidateHighlight = 20135,
-  kStrSwitchGroup = 20137,
-  kStrWordsList = 20140,
-  kStrBrowse = 20040,
-  kStrLocationGroup = 20142,
-  kStrNone = 20422,
-  kStrRow = 20409,
-  kStrColumn = 20410,
-  kStrBlock = 20411,
-  kStrInvalidWordList = 20278,
-  kStrAppOptions = 20148,
-  kStrPlayAnimation = 20149,
-  kStrPlaySound = 20150,
-  kStrBoardLoading = 20151,
-  kStrRetrieveClues = 20152,
-  kStrNextSession = 20277,
-};
-constexpr unsigned kAssignmentText[] = {20138, 20139, 20141};
-constexpr unsigned kLocationText[] = {20144, 20145, 20146, 20147};
-constexpr unsigned kNumberText[] = {kStrRow, kStrColumn, kStrBlock};
+constexpr unsigned kAssignmentText[] = {str::kRandomLettersAssignmentOnSwitchToWordoku,
+                                        str::kRandomWordAssignmentOnSwitchToWordoku,
+                                        str::kUserDefinedLettersAssignmentOnSwitchToWordoku};
+constexpr unsigned kLocationText[] = {str::kRandomLocation, str::kDefaultRow, str::kDefaultColumn, str::kDefaultBlock};
+constexpr unsigned kNumberText[] = {str::kRow, str::kColumn, str::kBlock};
 
 enum : int { kIdHintCell = 1022, kIdHintLine = 1087, kIdCrossOut = 1089, kIdHighLight = 1021 };
 
@@ -99,14 +77,14 @@ CBoardSolvingOptDlg::CBoardSolvingOptDlg(CBoard* board, QWidget* parent) : COpti
 }
 
 void CBoardSolvingOptDlg::LocalizeControls() {
-  m_pHintGroup->setTitle(Text(kStrHintsColour, kModePadded));
-  m_pHintCell->setText(Text(kStrHintCellColour));
-  m_pHintLine->setText(Text(kStrHintLineColour));
-  m_pCrossOut->setText(Text(kStrCrossOutColour));
-  m_pTechGroup->setTitle(Text(kStrSolvingTechnique, kModePadded));
-  m_pAllowGuess->setText(Text(kStrAllowGuess));
-  m_pHighLightGroup->setTitle(Text(kStrCandidateHighlight, kModePadded));
-  m_pHighLight->setText(Text(kStrHintCellColour));
+  m_pHintGroup->setTitle(Text(str::kHintsColour, kModePadded));
+  m_pHintCell->setText(Text(str::kHighlightColour));
+  m_pHintLine->setText(Text(str::kHintLineColour));
+  m_pCrossOut->setText(Text(str::kCandidateCrossOutColour));
+  m_pTechGroup->setTitle(Text(str::kSolvingTechnique, kModePadded));
+  m_pAllowGuess->setText(Text(str::kAllowBruteForceGuessTechnique));
+  m_pHighLightGroup->setTitle(Text(str::kCandidateHighlight, kModePadded));
+  m_pHighLight->setText(Text(str::kHighlightColour));
 }
 
 void CBoardSolvingOptDlg::UpdateControls() {
@@ -156,7 +134,7 @@ CWordokuOptDlg::CWordokuOptDlg(CBoard* board, QWidget* parent) : COptionPage(boa
   connect(m_assignment[1], &QPushButton::clicked, this, [this] {
     BrowseWordsList();
     if (m_pBoard->m_strWordokuWordListPath.empty())
-      EngineHost().MessageBox(LoadText(kStrInvalidWordList), MB_OK | MB_ICONINFORMATION);
+      EngineHost().MessageBox(LoadText(str::kInvalidFilePathWithInvalidPathTavruneUses), MB_OK | MB_ICONINFORMATION);
     SetAssignment(1);
   });
   connect(m_pBrowse, &QPushButton::clicked, this, [this] { BrowseWordsList(); });
@@ -186,7 +164,7 @@ void CWordokuOptDlg::SetLocationNumber(int number) {
 }
 
 QString CWordokuOptDlg::AskWordListPath() {
-  return QFileDialog::getOpenFileName(this, Text(kStrWordsList), QString(),
+  return QFileDialog::getOpenFileName(this, Text(str::kWordsList), QString(),
                                       QStringLiteral("Text Files (.txt) (*.txt *.TXT)"));
 }
 
@@ -204,7 +182,7 @@ void CWordokuOptDlg::FillNumberCombos() {
     QComboBox* combo = m_number[k];
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItem(Text(kStrNone));
+    combo->addItem(Text(str::kNone_20422));
     const QString stem = Text(kNumberText[k]);
     for (int i = 1; i <= n; ++i) combo->addItem(stem + QString::number(i));
   }
@@ -212,11 +190,11 @@ void CWordokuOptDlg::FillNumberCombos() {
 }
 
 void CWordokuOptDlg::LocalizeControls() {
-  m_pSwitchGroup->setTitle(Text(kStrSwitchGroup, kModePadded));
+  m_pSwitchGroup->setTitle(Text(str::kOptionsForSudokuToWordokuSwitch, kModePadded));
   for (int k = 0; k < 3; ++k) m_assignment[k]->setText(Text(kAssignmentText[k]));
-  m_pPathLabel->setText(Text(kStrWordsList, kModeColon));
-  m_pBrowse->setText(Text(kStrBrowse));
-  m_pLocationGroup->setTitle(Text(kStrLocationGroup, kModePadded));
+  m_pPathLabel->setText(Text(str::kWordsList, kModeColon));
+  m_pBrowse->setText(Text(str::kBrowse));
+  m_pLocationGroup->setTitle(Text(str::kDefaultWordLocationOnBoard, kModePadded));
   for (int k = 0; k < 4; ++k) m_location[k]->setText(Text(kLocationText[k]));
   FillNumberCombos();
 }
@@ -262,7 +240,7 @@ CApplicationOptDlg::CApplicationOptDlg(CBoard* board, QWidget* parent) : COption
   };
   connect(m_pAnimation, &QPushButton::clicked, this, [this, toggle] {
     toggle(m_pAnimation, &m_pBoard->m_screen.bPlayAnimation);
-    EngineHost().MessageBox(LoadText(kStrNextSession), MB_OK | MB_ICONINFORMATION);
+    EngineHost().MessageBox(LoadText(str::kNewSettingWillBeTakenIntoAccountOn), MB_OK | MB_ICONINFORMATION);
   });
   connect(m_pSound, &QPushButton::clicked, this,
           [this, toggle] { toggle(m_pSound, &m_pBoard->m_screen.bPlaySoundOnSel); });
@@ -272,11 +250,11 @@ CApplicationOptDlg::CApplicationOptDlg(CBoard* board, QWidget* parent) : COption
 }
 
 void CApplicationOptDlg::LocalizeControls() {
-  m_pAppGroup->setTitle(Text(kStrAppOptions, kModePadded));
-  m_pAnimation->setText(Text(kStrPlayAnimation));
-  m_pSound->setText(Text(kStrPlaySound));
-  m_pLoadGroup->setTitle(Text(kStrBoardLoading, kModePadded));
-  m_pRetrieveClues->setText(Text(kStrRetrieveClues));
+  m_pAppGroup->setTitle(Text(str::kApplicationOptions, kModePadded));
+  m_pAnimation->setText(Text(str::kPlaySudokuAnimation));
+  m_pSound->setText(Text(str::kPlaySoundOnCandidateSelection));
+  m_pLoadGroup->setTitle(Text(str::kSudokuBoardLoading, kModePadded));
+  m_pRetrieveClues->setText(Text(str::kRetrieveOnlyCluesWhenLoadingSudokuBoard));
 }
 
 void CApplicationOptDlg::UpdateControls() {

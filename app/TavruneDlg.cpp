@@ -57,7 +57,6 @@ namespace {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // "The techniques in use cannot solve this board: its level is Unspecified".
-constexpr unsigned kStrTechniquesCannotSolve = 20580;
 constexpr const char* kSettingWindowPlacement = "WindowPlacement";
 constexpr const char* kSettingSplitter = "SplitterPosition";
 constexpr const char* kSettingMenuStyle = "MenuStyle";
@@ -73,15 +72,17 @@ constexpr const char* kBoardDataFile = "BoardData.sbd";
 constexpr const char* kEllipsis = "...";
 
 // The tab captions, in tab order.
-constexpr std::array<unsigned, 3> kTabTextIds = {20432, 20032, 20444};
+constexpr std::array<unsigned, 3> kTabTextIds = {str::kBoard, str::kHint, str::kResolution};
 
 // Buttons that carry a text of the string table.
 struct ButtonText {
   unsigned button;
   unsigned textId;
 };
-constexpr std::array<ButtonText, 4> kButtonTexts = {
-    {{kIdButtonHint, 20032}, {kIdButtonHistory, 20033}, {kIdButtonAbout, 20034}, {kIdButtonExit, 20035}}};
+constexpr std::array<ButtonText, 4> kButtonTexts = {{{kIdButtonHint, str::kHint},
+                                                     {kIdButtonHistory, str::kHistory},
+                                                     {kIdButtonAbout, str::kAbout},
+                                                     {kIdButtonExit, str::kExit}}};
 
 // The icons of the shaded buttons.
 struct ButtonIcon {
@@ -316,7 +317,7 @@ void CTavruneDlg::InitializeLayout() {
       static_cast<COLORREF>(background.red() | (background.green() << 8) | (background.blue() << 16));
   m_pBoard->m_print.crBackgroundColour = 0xFFFFFF;
 
-  SetStatusText2(LoadText(20228) + " " + kProductText + "....", " ", 1, false);
+  SetStatusText2(LoadText(str::kWelcomeTo) + " " + kProductText + "....", " ", 1, false);
   OnSplitterMoved(m_nSplitterOffset);
   Settings::SetDword(kSettingLastSolveTech, 1);
 
@@ -783,7 +784,7 @@ void CTavruneDlg::ChooseTab() {
 void CTavruneDlg::NewBoard() {
   if (!m_pView) return;
   m_pView->NewBoard();
-  SetStatusText2(LoadText(20242), " ...", CStatusText::kDefaultLife, true);
+  SetStatusText2(LoadText(str::kNewBoardCreatedWithDefautSize), " ...", CStatusText::kDefaultLife, true);
 }
 
 void CTavruneDlg::ShowBoardFileResult(int result, unsigned doneText, unsigned notDoneText, bool refresh) {
@@ -804,7 +805,7 @@ void CTavruneDlg::ShowHintStatus(int techniqueId) {
   if (techniqueId >= 0) {
     for (const CTechnique& technique : m_pBoardSolver->m_activeHierarchy.m_techniques) {
       if (technique.m_nId == techniqueId) {
-        text = LoadText(20204) + ": " + technique.m_strName;
+        text = LoadText(str::kSolvingTechnique) + ": " + technique.m_strName;
         break;
       }
     }
@@ -820,25 +821,29 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       NewBoard();
       return true;
     case kIdFileOpen:
-      ShowBoardFileResult(view.OpenBoard(m_strDrive, m_strDirectory), 20238, 20239, true);
+      ShowBoardFileResult(view.OpenBoard(m_strDrive, m_strDirectory),
+                          str::kBoardLoadedSuccessfullyFromTavruneBoardDataFile, str::kNoBoardLoaded, true);
       return true;
     case kIdFileSave:
     case kIdFileSaveAs:
-      ShowBoardFileResult(view.SaveBoard(m_strDrive, m_strDirectory, id == kIdFileSaveAs), 20243, 20244, false);
+      ShowBoardFileResult(view.SaveBoard(m_strDrive, m_strDirectory, id == kIdFileSaveAs),
+                          str::kBoardSavedToTavruneBoardDataFile, str::kBoardNotSaved, false);
       return true;
     case kIdFileDelete:
       // A cancelled dialog or a failed write (already explained in a message box) says nothing here.
-      if (view.DeleteBoard(m_strDrive, m_strDirectory) > 0) ShowBoardFileResult(1, 20321, 0, true);
+      if (view.DeleteBoard(m_strDrive, m_strDirectory) > 0)
+        ShowBoardFileResult(1, str::kBoardDeletedSuccessfullyFromTavruneSudokuDataFile, 0, true);
       return true;
     case kIdEnterNewBoard:
       view.EnterNewBoard();
-      SetStatusText(LoadText(20250), CStatusText::kDefaultLife, true);
+      SetStatusText(LoadText(str::kBoardIsTurnedToDataEntryMode), CStatusText::kDefaultLife, true);
       return true;
     case kIdSolveBoard: {
       view.SolveBoard();
       RefreshPanes();
-      std::string text = LoadText(20251);
-      if (!m_pBoardSolver->m_bTechniquesFinished) text += " - " + LoadText(kStrTechniquesCannotSolve);
+      std::string text = LoadText(str::kBoardIsTurnedToSolveMode);
+      if (!m_pBoardSolver->m_bTechniquesFinished)
+        text += " - " + LoadText(str::kTheTechniquesInUseCannotSolveThisBoard);
       SetStatusText(text, CStatusText::kDefaultLife, true);
       return true;
     }
@@ -864,29 +869,32 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       ShowHintStatus(view.JumpToTechnique());
       return true;
     case kIdSolveBruteForce:
-      ShowElapsed(view.SolveBruteForce(m_strDrive, m_strDirectory), 20255);
+      ShowElapsed(view.SolveBruteForce(m_strDrive, m_strDirectory), str::kSolvingTime);
       return true;
     case kIdStopBruteForce:
       m_pBoardSolver->m_bRunning = 0;
       return true;
     case kIdSolveLogically:
-      ShowElapsed(view.SolveLogically(), 20255);
+      ShowElapsed(view.SolveLogically(), str::kSolvingTime);
       return true;
     case kIdImportClipboard: {
       const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 1) != 0;
-      SetStatusText(LoadText(imported ? 20247 : 20246), CStatusText::kDefaultLife, true);
+      SetStatusText(LoadText(imported ? str::kBoardImportedSuccessfullyFromClipboard : str::kNoBoardImported),
+                    CStatusText::kDefaultLife, true);
       UpdateTitleAndMode();
       return true;
     }
     case kIdImportFile: {
       const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 0) != 0;
-      SetStatusText2(LoadText(imported ? 20245 : 20246), NameDescription(), CStatusText::kDefaultLife, true);
+      SetStatusText2(LoadText(imported ? str::kBoardImportedSuccessfully : str::kNoBoardImported), NameDescription(),
+                     CStatusText::kDefaultLife, true);
       UpdateTitleAndMode();
       return true;
     }
     case kIdSpecialGeneration: {
       const bool generated = view.SpecialGeneration(m_strDrive, m_strDirectory) != 0;
-      SetStatusText(generated ? LoadText(20254) : kEllipsis, CStatusText::kDefaultLife, true);
+      SetStatusText(generated ? LoadText(str::kSpecialBoardGeneratedSuccessfully) : kEllipsis,
+                    CStatusText::kDefaultLife, true);
       UpdateTitleAndMode();
       return true;
     }
@@ -933,7 +941,7 @@ bool CTavruneDlg::RunBoardCommand(unsigned id) {
     const int percent = kZoomPercent[id - kIdZoomFirst];
     view.SetZoom(percent);
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s %d %% ...", LoadText(20256).c_str(), percent);
+    std::snprintf(buffer, sizeof buffer, "%s %d %% ...", LoadText(str::kZoomRatioChangedTo).c_str(), percent);
     SetStatusText(buffer, CStatusText::kDefaultLife, false);
     return true;
   }
@@ -1005,7 +1013,8 @@ void CTavruneDlg::GenerateBoard(int level, int style) {
     SetStatusText("System Error: Board got no Clues !!!", CStatusText::kDefaultLife, true);
   } else {
     char buffer[300];
-    std::snprintf(buffer, sizeof buffer, "%s - %s: %d sec. %d msec. ", LoadText(20253).c_str(), LoadText(20252).c_str(),
+    std::snprintf(buffer, sizeof buffer, "%s - %s: %d sec. %d msec. ",
+                  LoadText(str::kNewBoardGeneratedByTavrune).c_str(), LoadText(str::kGenerationTime).c_str(),
                   elapsed / 1000, elapsed % 1000);
     SetStatusText(buffer, CStatusText::kDefaultLife, true);
   }
@@ -1031,13 +1040,13 @@ void CTavruneDlg::OnValueButton(unsigned id, bool altHeld) {
   const bool placed = m_pView->OnValueCommand(value) != 0;
   std::string text;
   if (!placed) {
-    text = LoadText(20241);
+    text = LoadText(str::kErrorInvalidKeyEntered);
   } else if (letter != 0) {
-    text = std::string(1, letter) + " " + LoadText(20240) + " ...";
+    text = std::string(1, letter) + " " + LoadText(str::kAddedInActiveCell) + " ...";
   } else if (value <= 9) {
-    text = std::to_string(value) + " " + LoadText(20240) + " ...";
+    text = std::to_string(value) + " " + LoadText(str::kAddedInActiveCell) + " ...";
   } else {
-    text = std::string(1, static_cast<char>('A' + value - 10)) + " " + LoadText(20240) + " ...";
+    text = std::string(1, static_cast<char>('A' + value - 10)) + " " + LoadText(str::kAddedInActiveCell) + " ...";
   }
   SetStatusText(text, CStatusText::kDefaultLife, false);
 }

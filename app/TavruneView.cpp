@@ -19,15 +19,6 @@
 
 namespace {
 
-enum ViewString : unsigned {
-  kStrInvalidKeyEntered = 20241,
-  kStrGivenNotDeletable = 20289,
-  kStrInvalidEntry = 20291,
-  kStrJumpUnavailable = 20292,
-  kStrDefaultName = 20442,
-  kStrNoDescription = 20443,
-};
-
 enum EntryMode : int { kEntrySolving = 0, kEntrySetup = 1, kEntryBruteForce = 2 };
 
 constexpr int kStatusLifeSeconds = 10;
@@ -118,7 +109,7 @@ void CTavruneView::InitView(CTavruneViewOwner* pMainDlg) {
   if (!HasBoard()) return;
   if (!m_pBoard->m_pSolveStep) m_pBoard->m_pSolveStep = m_pSolveStep;
   if (!m_pPainter) m_pPainter = std::make_unique<CBoardPainter>(*m_pBoard);
-  PrepareBoard(m_pBoard->m_nDefaultBoardSize, 0, LoadText(kStrDefaultName), LoadText(kStrNoDescription), nullptr, true,
+  PrepareBoard(m_pBoard->m_nDefaultBoardSize, 0, LoadText(str::kDefault), LoadText(str::kNone_20443), nullptr, true,
                kEntrySetup, m_pBoard->m_nViewMode != 0);
   LayoutForClient();
 }
@@ -380,7 +371,7 @@ void CTavruneView::DeleteCursorValue() {
   if (IsBusy()) return;
   CBoardCell& cell = board.m_grid[board.m_nCursorX][board.m_nCursorY];
   if (board.m_nEntryMode == kEntrySolving && cell.state == kStateClue) {
-    EngineHost().MessageBox(LoadText(kStrGivenNotDeletable), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kAGivenCanNotBeDeletedInSolve), MB_OK);
     return;
   }
   cell.value = -1;
@@ -398,8 +389,8 @@ void CTavruneView::OnChar(char32_t ch) {
   const int code = ViewInput::KeyCodeForChar(ch);
   if (code == ViewInput::kCharIgnored) return;
   if (code == ViewInput::kCharInvalid) {
-    EngineHost().MessageBox(LoadText(kStrInvalidEntry), MB_OK);
-    SetStatus(LoadText(kStrInvalidKeyEntered), 0);
+    EngineHost().MessageBox(LoadText(str::kInvalidEntryValidKeys1To9And), MB_OK);
+    SetStatus(LoadText(str::kErrorInvalidKeyEntered), 0);
     return;
   }
   EnterValue(code);
@@ -417,7 +408,7 @@ void CTavruneView::EnterValue(int keyCode) {
     text = ViewInput::ValueEnteredText(board.m_bWordoku != 0, keyCode);
     RecordChange();
   } else {
-    text = LoadText(kStrInvalidKeyEntered);
+    text = LoadText(str::kErrorInvalidKeyEntered);
   }
   SetStatus(text, kStatusLifeSeconds);
   m_pBoardSolver->m_stats.Reset();
@@ -581,7 +572,7 @@ void CTavruneView::OnSetFocus() {
 
 void CTavruneView::NewBoard() {
   if (!HasBoard()) return;
-  PrepareBoard(m_pBoard->m_nDefaultBoardSize, 0, LoadText(kStrDefaultName), LoadText(kStrNoDescription), nullptr, true,
+  PrepareBoard(m_pBoard->m_nDefaultBoardSize, 0, LoadText(str::kDefault), LoadText(str::kNone_20443), nullptr, true,
                kEntrySetup, m_pBoard->m_nViewMode != 0);
   m_doc.ClearAll();
   HistoryChanged();
@@ -814,7 +805,7 @@ int CTavruneView::JumpToTechnique() {
   };
   if (m_pBoardSolver->SolveByTechniques(&m_pBoardSolver->m_stats) != kSolveFound) {
     restore();
-    EngineHost().MessageBox(LoadText(kStrJumpUnavailable), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kUnableToSolveBoardJumpingToASolving), MB_OK);
     RepaintView();
     return -1;
   }

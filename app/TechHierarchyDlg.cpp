@@ -22,26 +22,6 @@ namespace {
 
 constexpr int kTemplateId = 365;
 
-enum : unsigned {
-  kStrTitle = 20180,
-  kStrFileGroup = 20181,
-  kStrCount = 20182,
-  kStrTechGroup = 20183,
-  kStrNew = 20184,
-  kStrName = 20185,
-  kStrTechnique = 20186,
-  kStrMoveUp = 20187,
-  kStrMoveDown = 20188,
-  kStrReverse = 20189,
-  kStrReset = 20190,
-  kStrSetDefault = 20191,
-  kStrBruteForceLast = 20192,
-  kStrClose = 20062,
-  kStrCancel = 20431,
-  kStrNameEmpty = 20800,
-  kStrNameTaken = 20801,
-};
-
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
 CShadeButton* MakeButton(QWidget* parent, int icon) {
@@ -155,22 +135,22 @@ bool CTechHierarchyDlg::OnInitDialog() {
 }
 
 void CTechHierarchyDlg::LocalizeControls() {
-  SetBannerTitle(Text(kStrTitle));
-  setWindowTitle(Text(kStrTitle));
-  m_pFileGroup->setTitle(Text(kStrFileGroup, kModePadded));
-  m_pCountLabel->setText(Text(kStrCount));
-  m_pNew->setText(Text(kStrNew));
-  m_pTechGroup->setTitle(Text(kStrTechGroup, kModePadded));
-  m_pNameLabel->setText(Text(kStrName));
-  m_pList->setHeaderLabels({QStringLiteral(" Id "), Text(kStrTechnique, kModePadded)});
-  m_pMoveUp->setText(Text(kStrMoveUp));
-  m_pMoveDown->setText(Text(kStrMoveDown));
-  m_pReverse->setText(Text(kStrReverse));
-  m_pReset->setText(Text(kStrReset));
-  m_pDefault->setText(Text(kStrSetDefault));
-  m_pBruteForceLast->setText(Text(kStrBruteForceLast));
-  m_pClose->setText(Text(kStrClose));
-  m_pCancel->setText(Text(kStrCancel));
+  SetBannerTitle(Text(str::kAdvancedTavruneOptions));
+  setWindowTitle(Text(str::kAdvancedTavruneOptions));
+  m_pFileGroup->setTitle(Text(str::kHierarchyFileData, kModePadded));
+  m_pCountLabel->setText(Text(str::kNumberOfHierarchy));
+  m_pNew->setText(Text(str::kNewHierarchy));
+  m_pTechGroup->setTitle(Text(str::kSolvingTechniquesHierarchy, kModePadded));
+  m_pNameLabel->setText(Text(str::kNameOfHierarchy));
+  m_pList->setHeaderLabels({QStringLiteral(" Id "), Text(str::kTechnique, kModePadded)});
+  m_pMoveUp->setText(Text(str::kMoveUp));
+  m_pMoveDown->setText(Text(str::kMoveDown));
+  m_pReverse->setText(Text(str::kReverseRanking));
+  m_pReset->setText(Text(str::kResetRanking));
+  m_pDefault->setText(Text(str::kSelectAsDefaultHierarchy));
+  m_pBruteForceLast->setText(Text(str::kAlwaysRankBruteForceAsTheLastSolving));
+  m_pClose->setText(Text(str::kClose));
+  m_pCancel->setText(Text(str::kCancel));
 }
 
 void CTechHierarchyDlg::ShowHierarchy() {
@@ -283,10 +263,11 @@ bool CTechHierarchyDlg::CommitName() {
     case CHierarchyEditModel::kRenamed:
       return true;
     case CHierarchyEditModel::kNameEmpty:
-      EngineHost().MessageBox(LoadText(kStrNameEmpty), MB_OK | MB_ICONWARNING);
+      EngineHost().MessageBox(LoadText(str::kAHierarchyNeedsANameTheNameWas), MB_OK | MB_ICONWARNING);
       break;
     default:
-      EngineHost().MessageBox(Text(kStrNameTaken).arg(m_pName->text()).toStdString(), MB_OK | MB_ICONWARNING);
+      EngineHost().MessageBox(Text(str::kTheNameSAlreadyTakenPleaseChooseAnother).arg(m_pName->text()).toStdString(),
+                              MB_OK | MB_ICONWARNING);
   }
   m_pName->setText(QString::fromStdString(m_model.Shown().m_strName));
   return false;

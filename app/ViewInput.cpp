@@ -10,15 +10,10 @@
 namespace ViewInput {
 namespace {
 
-constexpr unsigned kStrClue = 20407;
-constexpr unsigned kStrAddedInActiveCell = 20240;
-constexpr unsigned kStrWordokuViewMode = 20454;
-constexpr unsigned kStrAssignmentType = 20455;
-constexpr unsigned kStrAssignmentLocation = 20459;
-constexpr unsigned kStrWordokuString = 20461;
 // Assignment types 0..2 and location types 0..3, in order.
-constexpr std::array<unsigned, 3> kAssignmentTypeText = {20456, 20457, 20458};
-constexpr std::array<unsigned, 4> kLocationTypeText = {20460, 20409, 20410, 20411};
+constexpr std::array<unsigned, 3> kAssignmentTypeText = {str::kRandomLetters, str::kRandomWordFromWordsList,
+                                                         str::kUserDefinedAssignment};
+constexpr std::array<unsigned, 4> kLocationTypeText = {str::kRandow, str::kRow, str::kColumn, str::kBlock};
 
 bool OnBoard(const CBoard& board, int col, int row) {
   return col >= 0 && row >= 0 && col < board.m_nSize && row < board.m_nSize;
@@ -113,8 +108,8 @@ ClickResult ShiftClick(CBoard& board, int c0, int r0, int col, int row) {
 }
 
 std::string ValueEnteredText(bool wordoku, int keyCode) {
-  const std::string clue = LoadText(kStrClue);
-  const std::string added = LoadText(kStrAddedInActiveCell);
+  const std::string clue = LoadText(str::kClue);
+  const std::string added = LoadText(str::kAddedInActiveCell);
   std::array<char, 512> text{};
   if (wordoku || keyCode >= 10)
     std::snprintf(text.data(), text.size(), "%s %c %s ...", clue.c_str(), static_cast<char>(keyCode + 64),
@@ -127,17 +122,17 @@ std::string ValueEnteredText(bool wordoku, int keyCode) {
 std::string WordokuAssignmentText(const CBoard& board) {
   const int type = board.m_nWordokuAssignmentType;
   const int shownType = board.m_nSize == 16 ? 0 : type;
-  std::string text = LoadText(kStrWordokuViewMode) + " \n";
+  std::string text = LoadText(str::kWordokuViewMode) + " \n";
   if (shownType >= 0 && shownType < static_cast<int>(kAssignmentTypeText.size()))
-    text += LoadText(kStrAssignmentType) + ": " + LoadText(kAssignmentTypeText[shownType]) + " \n";
+    text += LoadText(str::kAssignmentType) + ": " + LoadText(kAssignmentTypeText[shownType]) + " \n";
   else
     text += "System Error: Unknown Assignment Type \n";
   const int place = board.m_nWordokuLocAssignmentType;
   if (place >= 0 && place < static_cast<int>(kLocationTypeText.size()))
-    text += LoadText(kStrAssignmentLocation) + ": " + LoadText(kLocationTypeText[place]) + " \n";
+    text += LoadText(str::kAssignmentLocation) + ": " + LoadText(kLocationTypeText[place]) + " \n";
   else
     text += "System Error: Unkown Assignment Location \n";
-  if (type == 0 || type == 1) text += LoadText(kStrWordokuString) + ": " + board.m_strWordokuWord + " \n";
+  if (type == 0 || type == 1) text += LoadText(str::kWordokuString) + ": " + board.m_strWordokuWord + " \n";
   return text;
 }
 

@@ -70,7 +70,7 @@ std::vector<std::string> Generated(const std::vector<std::string>& sources, int 
   SolverFixture f;
   for (const std::string& source : sources) {
     f.Load(source);
-    f.solver->SolveByBruteForce(3);
+    f.solver->SolveByBruteForce(kBruteForceUnique);
     std::string board = f.Text(f.board->m_reference);
     std::vector<int> order(board.size());
     std::iota(order.begin(), order.end(), 0);
@@ -81,7 +81,7 @@ std::vector<std::string> Generated(const std::vector<std::string>& sources, int 
       const char kept = board[cell];
       board[cell] = '.';
       f.Load(board);
-      if (f.solver->SolveByBruteForce(3) == kSolveFound && f.solver->m_nSolutions == 1)
+      if (f.solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound && f.solver->m_nSolutions == 1)
         --left;
       else
         board[cell] = kept;

@@ -46,7 +46,8 @@ class FullHierarchySet {
       Entry entry;
       entry.size = m_fixture.board->m_nSize;
       std::memcpy(entry.clues, m_fixture.board->m_grid, sizeof(CellGrid));
-      if (m_fixture.solver->SolveByBruteForce(3) != kSolveFound || m_fixture.solver->m_nSolutions != 1) continue;
+      if (m_fixture.solver->SolveByBruteForce(kBruteForceUnique) != kSolveFound || m_fixture.solver->m_nSolutions != 1)
+        continue;
       std::memcpy(entry.solution, m_fixture.board->m_reference, sizeof(CellGrid));
       m_entries.push_back(entry);
     }

@@ -73,7 +73,7 @@ struct BoardSet {
 
   bool SolveUnique(std::size_t i) {
     Put(i);
-    return fixture.solver->SolveByBruteForce(3) == kSolveFound && fixture.solver->m_nSolutions == 1;
+    return fixture.solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound && fixture.solver->m_nSolutions == 1;
   }
 };
 
@@ -111,7 +111,7 @@ void EachBoard(benchmark::State& state, bool check) {
       if (check) {
         unique += solver.SolveBoard() == 1;
       } else {
-        unique += solver.SolveByBruteForce(3) == kSolveFound && solver.m_nSolutions == 1;
+        unique += solver.SolveByBruteForce(kBruteForceUnique) == kSolveFound && solver.m_nSolutions == 1;
       }
       const double took = std::chrono::duration<double>(Clock::now() - start).count();
       capped += took >= kCapSeconds;

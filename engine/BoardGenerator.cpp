@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned kStrNotEnoughMemory = 20263;
 constexpr int kStatGroupLevels = 16;
 constexpr int kFirstBestRatio = 99;
 // Multiply-with-carry states that map onto themselves; a generator caught in one would draw the
@@ -75,7 +74,7 @@ int CBoardGenerator::Init(int N) {
   if (!m_pArena || !m_pStats) {
     m_pArena.reset();
     m_pStats.reset();
-    EngineHost().MessageBox(LoadText(kStrNotEnoughMemory), MB_OK | MB_ICONERROR);
+    EngineHost().MessageBox(LoadText(str::kNotEnoughMemoryToGenerateBoardEndOf), MB_OK | MB_ICONERROR);
     return 0;
   }
   int* nextInt = m_pArena.get();

@@ -14,16 +14,6 @@ constexpr std::array<int, 32769> BuildMaskToDigit() {
   return table;
 }
 
-// Texts of the value entry.
-enum EntryText : unsigned {
-  kStrInvalidKey = 20241,
-  kStrSetupInvalidEntry = 20264,
-  kStrSolveOnClue = 20265,
-  kStrSolveInvalidEntry = 20266,
-  kStrTheGiven = 20267,
-  kStrNotACandidate = 20268,
-};
-
 enum EntryMode : int { kEntrySolving = 0, kEntrySetup = 1 };
 
 constexpr const char* kAllowBruteForceSetting = "AllowBruteForceTech";
@@ -258,16 +248,16 @@ int CBoardSolver::EnterValue(int mode, int x, int y, int key) {
       cell.value = value;
       cell.state = kStateClue;
     } else {
-      EngineHost().MessageBox(LoadText(kStrSetupInvalidEntry));
+      EngineHost().MessageBox(LoadText(str::kSettingBoardErrorInvalidEntry));
       result = 0;
     }
   } else if (mode == kEntrySolving) {
     if (!inRange) {
-      EngineHost().MessageBox(LoadText(kStrInvalidKey));
+      EngineHost().MessageBox(LoadText(str::kErrorInvalidKeyEntered));
       return 0;
     }
     if (cell.state == kStateClue) {
-      EngineHost().MessageBox(LoadText(kStrSolveOnClue));
+      EngineHost().MessageBox(LoadText(str::kSolvingBoardErrorUnauthorizedEntryCurrentSquareContains));
       return 0;
     }
     if (isCandidate) {
@@ -277,8 +267,8 @@ int CBoardSolver::EnterValue(int mode, int x, int y, int key) {
       cell.state = (solutionKnown && value != m_pBoard->m_reference[x][y].value) ? kStateMistake : kStatePlaced;
     } else {
       char text[512];
-      std::snprintf(text, sizeof text, "%s %s %d %s", LoadText(kStrSolveInvalidEntry).c_str(),
-                    LoadText(kStrTheGiven).c_str(), value, LoadText(kStrNotACandidate).c_str());
+      std::snprintf(text, sizeof text, "%s %s %d %s", LoadText(str::kSolvingBoardErrorInvalidEntry).c_str(),
+                    LoadText(str::kTheGiven).c_str(), value, LoadText(str::kIsNotKnownAsAValidCandidate).c_str());
       EngineHost().MessageBox(text);
       result = 0;
     }

@@ -24,6 +24,14 @@ enum SolveResult : int {
   kSolveAborted = 6,
 };
 
+// How far SolveByBruteForce searches: to the first solution, to the second (proves a board
+// unique), or on to kMaxSolutions (any other value counts as kBruteForceList too).
+enum BruteForceMode : int {
+  kBruteForceFirst = 1,
+  kBruteForceList = 2,
+  kBruteForceUnique = 3,
+};
+
 inline constexpr int kMaxHierarchies = 20;
 inline constexpr int kMaxSolutions = 50;
 inline constexpr int kTechniqueNames = 50;
@@ -70,7 +78,7 @@ class CBoardSolver {
   int RateBoard();
   int LoadGeneratedCells(CBoardGenerator* generator, CBoard* board);
   // The uniqueness test for the board of the generator's last Generate, which proved it as it
-  // removed the clues: takes the solution it started from, as SolveByBruteForce(3) would find it.
+  // removed the clues: takes the solution it started from, as SolveByBruteForce(kBruteForceUnique) would find it.
   // Any other board is searched.
   int LoadProvenSolution(const CBoardGenerator& generator);
   int OpenProgressDialog(void* parent);

@@ -528,7 +528,7 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
 int CBoardSolver::SolveByBruteForce(int mode) {
   CellGrid& grid = m_pBoard->m_grid;
   m_bSolutionCopied = 0;
-  m_nSolutionLimit = mode == 1 ? 1 : mode == 3 ? 2 : kMaxSolutions;
+  m_nSolutionLimit = mode == kBruteForceFirst ? 1 : mode == kBruteForceUnique ? 2 : kMaxSolutions;
   m_bRunning = 1;
   m_nSolutions = 0;
 
@@ -542,7 +542,7 @@ int CBoardSolver::SolveByBruteForce(int mode) {
     if (!m_pSearch) m_pSearch.reset(new CSearch);
     CSearch& search = *m_pSearch;
     if (search.Load(grid, m_pBoard->m_nSize)) {
-      if (mode == 1 || mode == 3)
+      if (mode == kBruteForceFirst || mode == kBruteForceUnique)
         FindFirstSolutions(search);
       else
         ListFirstSolutions(search);

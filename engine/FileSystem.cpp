@@ -60,9 +60,8 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 namespace {
 
 constexpr std::size_t kDefaultNameLimit = 255;
-// "Missing Folder", "No Write Permission", "Name Too Long", "Not a Regular File", "Write Error".
-constexpr unsigned kStrWriteCheckBase = 20560;
-constexpr unsigned kStrWriteFailed = 20566;
+// The text of each WriteCheck after kOk, in the order of the enum.
+constexpr unsigned kStrWriteCheckBase = str::kMissingFolder - 1;
 constexpr const char* kTempMarker = ".tmp";
 constexpr std::size_t kTempRandomLength = 6;
 constexpr int kMaxLinkDepth = 40;
@@ -324,7 +323,7 @@ std::string WriteFailedText(const std::string& path, const std::string& error) {
   // The replacement's error starts with the file it was about; the sentence names it already.
   std::string reason = error;
   if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
-  return FormatText(kStrWriteFailed, {path, reason});
+  return FormatText(str::kTheFileCouldNotBeWrittenItWas, {path, reason});
 }
 
 std::string WriteCheckText(WriteCheck check) {

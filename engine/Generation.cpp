@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr unsigned kStrUntitled = 20440;
-constexpr unsigned kStrGeneratedDescription = 20441;
-constexpr unsigned kStrNoSolutionFound = 20269;
-constexpr unsigned kStrMistakesDisabled = 20270;
 constexpr const char* kProgramTitle = "Tavrune Sudoku 2.6b";
 // The multi-solutions dialog exports into the program's own folder.
 constexpr const char* kExportFolderNone = "None";
@@ -102,7 +98,7 @@ int CBoardSolver::LoadGeneratedCells(CBoardGenerator* generator, CBoard* board) 
 int CBoardSolver::LoadProvenSolution(const CBoardGenerator& generator) {
   CBoard& board = *m_pBoard;
   const int n = board.m_nSize;
-  if (!generator.HasProvenSolution() || generator.GetSize() != n) return SolveByBruteForce(3);
+  if (!generator.HasProvenSolution() || generator.GetSize() != n) return SolveByBruteForce(kBruteForceUnique);
   // What the uniqueness test of the brute-force search leaves for a board with one solution.
   m_bSolutionCopied = 1;
   m_nSolutionLimit = 2;
@@ -150,8 +146,8 @@ int CBoardSolver::GenerateBoardForLevel(int N, int level, int style, bool wordok
   if (!m_pBoard || level < 0 || level > kMaxLevel) return 0;
   CBoardGenerator generator;
   if (!generator.Init(N)) return 0;
-  const std::string name = LoadText(kStrUntitled);
-  const std::string description = LoadText(kStrGeneratedDescription);
+  const std::string name = LoadText(str::kUntitled);
+  const std::string description = LoadText(str::kTavruneGeneratedSudokuBoard);
   if (N == 16) OpenProgressDialog(parent);
 
   for (int attempt = 1;; ++attempt) {
@@ -185,7 +181,7 @@ int CBoardSolver::SolveBoard() {
   CopyGrid(board.m_grid, clues);
 
   CheckOutcome outcome = CheckOutcome::kUnique;
-  if (SolveByBruteForce(2) != kSolveFound) {
+  if (SolveByBruteForce(kBruteForceList) != kSolveFound) {
     outcome = CheckOutcome::kNoSolution;
   } else if (m_nSolutions > 1) {
     outcome = CheckOutcome::kSeveral;
@@ -209,9 +205,9 @@ int CBoardSolver::SolveBoard() {
   CopyGrid(board.m_reference, solution);
 
   if (outcome == CheckOutcome::kNoSolution) {
-    EngineHost().MessageBox(
-        std::string(kProgramTitle) + " " + LoadText(kStrNoSolutionFound) + "\n" + LoadText(kStrMistakesDisabled),
-        MB_OK | MB_ICONWARNING);
+    EngineHost().MessageBox(std::string(kProgramTitle) + " " + LoadText(str::kIsUnableToFindASolutionForThe) + "\n" +
+                                LoadText(str::kTheShowMistakesFeatureWillBeDisabled),
+                            MB_OK | MB_ICONWARNING);
   } else if (outcome == CheckOutcome::kUnproven && m_solutions && m_nSolutions == 1 &&
              FindOtherSolution(clues, m_solutions[0], n, m_solutions[1])) {
     // A stopped search found one solution and the recount more: the board is as ambiguous as any

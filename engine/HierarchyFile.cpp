@@ -16,20 +16,6 @@
 namespace HierarchyFile {
 namespace {
 
-constexpr unsigned kStrInvalidFile = 20320;
-constexpr unsigned kStrTechniquesAdded = 20322;
-constexpr unsigned kStrStandardUsed = 20567;
-constexpr unsigned kStrFileKeptAs = 20568;
-constexpr unsigned kStrNameNotStorable = 20569;
-constexpr unsigned kStrNotHierarchyFile = 20570;
-constexpr unsigned kStrEndsBeforeFirst = 20571;
-constexpr unsigned kStrNoHierarchy = 20572;
-constexpr unsigned kStrEndsInside = 20573;
-constexpr unsigned kStrUnknownTechnique = 20574;
-constexpr unsigned kStrTechniqueTwice = 20575;
-constexpr unsigned kStrMoreData = 20576;
-constexpr unsigned kStrNoDefault = 20577;
-constexpr unsigned kStrCannotBeRead = 20578;
 constexpr const char* kStandardName = "Standard Hierarchy";
 constexpr int kIdsWithoutChains = 34;
 
@@ -47,8 +33,9 @@ std::string CheckOrder(const CTechHierarchy& h, int n) {
   unsigned long long seen = 0;
   for (int i = 0; i < n; ++i) {
     const int id = h.m_techniques[i].m_nId;
-    if (id < 1 || id > kTechMaxId) return FormatText(kStrUnknownTechnique, {h.m_strName, std::to_string(id)});
-    if (seen & (1ull << id)) return FormatText(kStrTechniqueTwice, {h.m_strName, std::to_string(id)});
+    if (id < 1 || id > kTechMaxId)
+      return FormatText(str::kHierarchyNamesAnUnknownTechnique, {h.m_strName, std::to_string(id)});
+    if (seen & (1ull << id)) return FormatText(str::kHierarchyNamesATechniqueTwice, {h.m_strName, std::to_string(id)});
     seen |= 1ull << id;
   }
   return {};
@@ -85,13 +72,13 @@ ParsedFile Parse(const std::string& bytes) {
   CArchive ar(bytes);
   std::string header;
   ar >> header;
-  if (ar.IsTruncated() || header != kHeader) return Fail(parsed, LoadText(kStrNotHierarchyFile));
+  if (ar.IsTruncated() || header != kHeader) return Fail(parsed, LoadText(str::kItIsNotATechniqueHierarchyFile));
   std::int32_t version = 0;
   std::int32_t count = 0;
   ar >> version >> count;
   parsed.version = version;
-  if (ar.IsTruncated()) return Fail(parsed, LoadText(kStrEndsBeforeFirst));
-  if (count < 1) return Fail(parsed, LoadText(kStrNoHierarchy));
+  if (ar.IsTruncated()) return Fail(parsed, LoadText(str::kItEndsBeforeItsFirstHierarchy));
+  if (count < 1) return Fail(parsed, LoadText(str::kItHoldsNoHierarchy));
   // A table holds 20 hierarchies: a larger count gives the first 20, and what follows them is not read.
   const bool cut = count > kMaxHierarchies;
   if (cut) count = kMaxHierarchies;
@@ -103,7 +90,7 @@ ParsedFile Parse(const std::string& bytes) {
     CTechHierarchy& h = parsed.records[r];
     h.Serialize(ar, ids);
     if (ar.IsTruncated())
-      return Fail(parsed, FormatText(kStrEndsInside, {std::to_string(r + 1), std::to_string(count)}));
+      return Fail(parsed, FormatText(str::kItEndsInsideHierarchyOf, {std::to_string(r + 1), std::to_string(count)}));
     std::string problem = CheckOrder(h, ids);
     if (problem.empty() && withoutChains) {
       AddChains(h);
@@ -113,8 +100,9 @@ ParsedFile Parse(const std::string& bytes) {
     h.m_bStandard = IsBuiltIn(h);
     hasDefault = hasDefault || h.m_bDefault == 1;
   }
-  if (!cut && !ar.AtEnd()) return Fail(parsed, FormatText(kStrMoreData, {std::to_string(count)}));
-  if (!hasDefault) return Fail(parsed, LoadText(kStrNoDefault));
+  if (!cut && !ar.AtEnd())
+    return Fail(parsed, FormatText(str::kItHoldsMoreDataThanItsHierarchies, {std::to_string(count)}));
+  if (!hasDefault) return Fail(parsed, LoadText(str::kNoHierarchyIsMarkedAsTheDefaultOne));
   parsed.state = (version == kVersion || withoutChains) ? FileState::kUsable : FileState::kOtherVersion;
   return parsed;
 }
@@ -123,7 +111,7 @@ ParsedFile ReadFile(const std::string& path) {
   if (!FileSystem::FileExists(path)) return ParsedFile{FileState::kMissing, 0, {}, {}};
   std::string bytes;
   if (!FileSystem::ReadWholeFile(path, bytes))
-    return ParsedFile{FileState::kUnusable, 0, {}, LoadText(kStrCannotBeRead)};
+    return ParsedFile{FileState::kUnusable, 0, {}, LoadText(str::kItCannotBeRead)};
   return Parse(bytes);
 }
 
@@ -145,7 +133,8 @@ int WriteTable(const CTechHierarchy* table, int count, const std::string& path, 
   for (int i = 0; i < count; ++i) {
     std::string unused;
     if (!CArchive::Utf8ToCp1252(table[i].m_strName, unused)) {
-      EngineHost().MessageBox(FormatText(kStrNameNotStorable, {table[i].m_strName}), MB_OK | MB_ICONWARNING);
+      EngineHost().MessageBox(FormatText(str::kTheHierarchyNameHoldsCharactersThatTheTechnique, {table[i].m_strName}),
+                              MB_OK | MB_ICONWARNING);
       return -1;
     }
   }
@@ -178,7 +167,7 @@ int UseStandard(CTechHierarchy* table, int* count, CTechHierarchy* active) {
 
 // A write that failed has told the user itself; only a file moved aside needs a word here.
 std::string KeptNote(const std::string& keptAs) {
-  return keptAs.empty() ? std::string() : "\n" + FormatText(kStrFileKeptAs, {keptAs});
+  return keptAs.empty() ? std::string() : "\n" + FormatText(str::kTheFileWasKeptAs, {keptAs});
 }
 
 }  // namespace
@@ -197,8 +186,8 @@ int LoadTechHierarchies(CTechHierarchy* table, int* count, CTechHierarchy* activ
   if (parsed.state == FileState::kUnusable) {
     UseStandard(table, count, active);
     WriteTable(table, *count, path, &keptAs);
-    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + "\n" + parsed.problem + "\n" +
-                                LoadText(kStrStandardUsed) + KeptNote(keptAs),
+    EngineHost().MessageBox(LoadText(str::kInvalidTavruneHierarchyDataFile) + "\n" + path + "\n" + parsed.problem +
+                                "\n" + LoadText(str::kTheStandardHierarchyIsUsed) + KeptNote(keptAs),
                             MB_OK | MB_ICONWARNING);
     return *count;
   }
@@ -213,7 +202,7 @@ int LoadTechHierarchies(CTechHierarchy* table, int* count, CTechHierarchy* activ
   if (parsed.version == kVersionWithoutChains)
     for (int i = 0; i < *count; ++i) table[i].DebugDump();
   WriteTable(table, *count, path, &keptAs);
-  std::string text = LoadText(kStrTechniquesAdded);
+  std::string text = LoadText(str::kNewTechniqueSAddedToTechniquesHierarchyPlease);
   if (parsed.state == FileState::kOtherVersion) text += KeptNote(keptAs);
   EngineHost().MessageBox(text, MB_OK | MB_ICONINFORMATION);
   return *count;
@@ -223,7 +212,8 @@ int SaveTechHierarchy(const CTechHierarchy* table, int count, const std::string&
   std::string keptAs;
   const int written = WriteTable(table, count, path, &keptAs);
   if (!keptAs.empty())
-    EngineHost().MessageBox(LoadText(kStrInvalidFile) + "\n" + path + KeptNote(keptAs), MB_OK | MB_ICONWARNING);
+    EngineHost().MessageBox(LoadText(str::kInvalidTavruneHierarchyDataFile) + "\n" + path + KeptNote(keptAs),
+                            MB_OK | MB_ICONWARNING);
   return written;
 }
 

@@ -6,12 +6,14 @@
 #include <initializer_list>
 #include <string>
 
-// Ids of the texts that the engine itself needs by name; every other id is used as a number
-// where its text is shown.
+// str::k... names every text id; generated from the English table at build time.
+#include "generated/StringIds.h"
+
+// The first of the texts that are read by base + index.
 enum StringId : unsigned {
-  kStrTechniqueNameBase = 20328,  // + technique id
-  kStrLevelNameBase = 20394,      // + level
-  kStrStyleNameBase = 20404,      // + style
+  kStrTechniqueNameBase = str::kUnknown,    // + technique id
+  kStrLevelNameBase = str::kUnspecified,    // + level
+  kStrStyleNameBase = str::kNonSymetrical,  // + style
 };
 
 enum StringMode : int {

@@ -40,9 +40,6 @@ struct Store {
   }
 };
 
-constexpr unsigned kStrFileKeptAs = 20568;
-constexpr unsigned kStrSettingsUnreadable = 20579;
-
 bool g_damageReported = false;
 bool g_damageCopied = false;
 
@@ -176,8 +173,8 @@ LoadResult Parse(const std::string& data, Store& store) {
 void ReportDamage(const std::string& path, const std::string& copy) {
   if (g_damageReported) return;
   g_damageReported = true;
-  std::string text = FormatText(kStrSettingsUnreadable, {path});
-  if (!copy.empty()) text += "\n" + FormatText(kStrFileKeptAs, {copy});
+  std::string text = FormatText(str::kTheSettingsFileCouldNotBeReadThe, {path});
+  if (!copy.empty()) text += "\n" + FormatText(str::kTheFileWasKeptAs, {copy});
   EngineHost().MessageBox(text, MB_OK | MB_ICONWARNING);
 }
 

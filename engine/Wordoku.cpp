@@ -13,7 +13,6 @@ namespace {
 enum AssignmentType : int { kRandomLetters = 0, kWordFromList = 1, kUserWord = 2 };
 enum LocationType : int { kLocationRandom = 0, kLocationRow = 1, kLocationColumn = 2, kLocationBlock = 3 };
 
-constexpr unsigned kStrUnableToReadWordsFile = 20293;
 constexpr int kAlphabet = 26;
 // A word list is read only this far: a file that never ends must not hold the program for good.
 constexpr int kMaxWordListLines = 100000;
@@ -45,7 +44,7 @@ bool IsPermutation(const std::array<int, 16>& digits, int size) {
 }
 
 void ReportUnreadableWordList(const std::string& path) {
-  EngineHost().MessageBox(LoadText(kStrUnableToReadWordsFile) + " " + path + "... ", MB_OK | MB_ICONWARNING);
+  EngineHost().MessageBox(LoadText(str::kUnableToReadWordsFile) + " " + path + "... ", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace

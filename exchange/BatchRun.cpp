@@ -14,26 +14,6 @@
 
 namespace {
 
-enum BatchText : unsigned {
-  kStrDifficultyLevel = 20196,
-  kStrBoardScore = 20224,
-  kStrSolvingTime = 20255,
-  kStrTotalSolvingTime = 20284,
-  kStrMeanSolvingTime = 20285,
-  kStrMinimumSolvingTime = 20286,
-  kStrMaximumSolvingTime = 20287,
-  kStrUnknown = 20328,
-  kStrOf = 20391,
-  kStrSolvedBoard = 20401,
-  kStrSolvedBoards = 20402,
-  kStrUnsolvedBoard = 20403,
-  kStrBoard = 20432,
-  kStrOriginalBoard = 20451,
-  kStrGlobalStatistics = 20452,
-  kStrGlobalTechniques = 20453,
-  kStrCannotCreate = 20652,
-};
-
 // The techniques of the report in their order: the chains follow the quads, the two unused
 // rectangle types stay in place with their zero.
 constexpr std::array<int, 38> kReportOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
@@ -127,24 +107,25 @@ std::vector<std::string> CBatchRun::GridLines(const CBoard& board) {
 
 std::vector<std::string> CBatchRun::GlobalLines(int solved, int boards, unsigned totalMs, unsigned sumMs,
                                                 unsigned minMs, unsigned maxMs) {
-  std::vector<std::string> lines = {"", LoadText(kStrGlobalStatistics), ""};
-  lines.push_back(Format("%d %s %d %s ", solved, LoadText(kStrOf).c_str(), boards,
-                         LoadText(boards > 1 ? kStrSolvedBoards : kStrSolvedBoard).c_str()));
-  lines.push_back(Format("%s: %d msec ", LoadText(kStrTotalSolvingTime).c_str(), static_cast<int>(totalMs)));
-  const std::array<std::pair<unsigned, unsigned>, 3> figures = {{{kStrMeanSolvingTime, solved > 1 ? sumMs / solved : 0},
-                                                                 {kStrMinimumSolvingTime, minMs},
-                                                                 {kStrMaximumSolvingTime, maxMs}}};
+  std::vector<std::string> lines = {"", LoadText(str::kGlobalStatistics), ""};
+  lines.push_back(Format("%d %s %d %s ", solved, LoadText(str::kOf).c_str(), boards,
+                         LoadText(boards > 1 ? str::kSolvedBoards : str::kSolvedBoard).c_str()));
+  lines.push_back(Format("%s: %d msec ", LoadText(str::kTotalSolvingTime).c_str(), static_cast<int>(totalMs)));
+  const std::array<std::pair<unsigned, unsigned>, 3> figures = {
+      {{str::kMeanSolvingTime, solved > 1 ? sumMs / solved : 0},
+       {str::kMinimumSolvingTime, minMs},
+       {str::kMaximumSolvingTime, maxMs}}};
   for (const auto& [textId, value] : figures) {
     if (solved > 1)
       lines.push_back(Format("%s: %d msec ", LoadText(textId).c_str(), static_cast<int>(value)));
     else
-      lines.push_back(Format("%s: %s ", LoadText(textId).c_str(), LoadText(kStrUnknown).c_str()));
+      lines.push_back(Format("%s: %s ", LoadText(textId).c_str(), LoadText(str::kUnknown).c_str()));
   }
   return lines;
 }
 
 std::vector<std::string> CBatchRun::TechniqueLines(const CSolveStats& totals) {
-  std::vector<std::string> lines = {"", LoadText(kStrGlobalTechniques)};
+  std::vector<std::string> lines = {"", LoadText(str::kGlobalSolvingTechniquesStatistics)};
   for (int id : kReportOrder) {
     const int count = totals.CountOf(id);
     lines.push_back(
@@ -165,7 +146,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   const unsigned start = m_ticks();
   CReportFile file;
   if (!file.Create(path)) {
-    if (error) *error = Format(LoadText(kStrCannotCreate).c_str(), path.c_str());
+    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
     return false;
   }
 
@@ -176,13 +157,13 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
     if (progress) progress(k);
     PrepareWorkBoard(*solver, *work, *boards[static_cast<std::size_t>(k - 1)]);
     const unsigned t0 = m_ticks();
-    std::vector<std::string> lines = {Format("%s #%d", LoadText(kStrBoard).c_str(), k)};
+    std::vector<std::string> lines = {Format("%s #%d", LoadText(str::kBoard).c_str(), k)};
 
     scratch->Reset();
     int result = solver->SolveByTechniques(scratch.get());
     if (result != kSolveFound) {
       solver->ResetSolvedCells();
-      if (solver->SolveByBruteForce(3) == kSolveFound) {
+      if (solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound) {
         scratch->Reset();
         result = solver->SolveByTechniques(scratch.get());
       }
@@ -196,13 +177,13 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
       largest = std::max(largest, elapsed);
       smallest = std::min(smallest, elapsed);
       const int level = solver->SetLevelFromRating();
-      lines.push_back(Format("%s: %s   %s: %d", LoadText(kStrDifficultyLevel).c_str(),
+      lines.push_back(Format("%s: %s   %s: %d", LoadText(str::kDifficultyLevel).c_str(),
                              LoadText(kStrLevelNameBase + static_cast<unsigned>(level)).c_str(),
-                             LoadText(kStrBoardScore).c_str(), work->m_nRating));
-      lines.push_back(Format("%s: %ld ms", LoadText(kStrSolvingTime).c_str(), static_cast<long>(elapsed)));
+                             LoadText(str::kBoardScore).c_str(), work->m_nRating));
+      lines.push_back(Format("%s: %ld ms", LoadText(str::kSolvingTime).c_str(), static_cast<long>(elapsed)));
     }
-    lines.push_back(PadTo(LoadText(kStrOriginalBoard), kColumnWidth) +
-                    LoadText(solved ? kStrSolvedBoard : kStrUnsolvedBoard));
+    lines.push_back(PadTo(LoadText(str::kOriginalBoard), kColumnWidth) +
+                    LoadText(solved ? str::kSolvedBoard : str::kUnSolvedBoard));
     m_totals.Accumulate(*scratch);
     for (std::string& line : GridLines(*work)) lines.push_back(std::move(line));
     lines.emplace_back();
@@ -213,7 +194,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   file.Write(GlobalLines(m_nSolved, n, total, sum, smallest, largest));
   file.Write(TechniqueLines(m_totals));
   if (!file.Finish()) {
-    if (error) *error = Format(LoadText(kStrCannotCreate).c_str(), path.c_str());
+    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
     return false;
   }
   return true;

@@ -14,13 +14,6 @@
 
 namespace {
 
-enum AttributesText : unsigned {
-  kStrExit = 20035,
-  kStrTitle = 20229,
-  kStrBoard = 20432,
-  kStrAttributes = 20481,
-};
-
 constexpr int kStartDelayMs = 100;
 constexpr int kInitialColumnWidth = 50;
 
@@ -72,12 +65,12 @@ void CBoardAttributesDlg::showEvent(QShowEvent* event) {
 }
 
 void CBoardAttributesDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kViewBoardAttributes);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrAttributes, kModePadded));
-  m_pList->setHeaderLabels({Text(kStrAttributes), Text(kStrBoard)});
-  m_pExit->setText(Text(kStrExit));
+  m_pGroup->setTitle(Text(str::kBoardAttributes, kModePadded));
+  m_pList->setHeaderLabels({Text(str::kBoardAttributes), Text(str::kBoard)});
+  m_pExit->setText(Text(str::kExit));
 }
 
 void CBoardAttributesDlg::AddTextRow(int row, const QString& label, const QString& value) {

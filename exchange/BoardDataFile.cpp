@@ -12,34 +12,15 @@
 
 namespace {
 
-constexpr unsigned kStrInvalidFile = 20295;
-constexpr unsigned kStrNoMemory = 20296;
 // An empty word or letters string is stored as this text.
 constexpr const char* kNone = "None";
 constexpr int kMaxLevel = 6;
 
 // The sentences that these messages add to the translated titles.
-constexpr unsigned kStrEndsInsideBoard = 20581;
-constexpr unsigned kStrBadLevel = 20582;
-constexpr unsigned kStrBadSize = 20583;
-constexpr unsigned kStrBadCell = 20584;
-constexpr unsigned kStrNotBoardFile = 20585;
-constexpr unsigned kStrEndsBeforeCount = 20586;
-constexpr unsigned kStrNewerVersion = 20587;
-constexpr unsigned kStrCountDoesNotFit = 20588;
-constexpr unsigned kStrMoreDataAfterLast = 20589;
-constexpr unsigned kStrTextNotStorable = 20980;
-constexpr unsigned kStrTextNameBase = 20981;  // name, description, word, letters
-constexpr unsigned kStrFileLeftAsItIs = 20985;
-constexpr unsigned kStrMoveAsideQuestion = 20986;
-constexpr unsigned kStrNotMovedAside = 20987;
-constexpr unsigned kStrFileChanged = 20988;
-constexpr unsigned kStrNotRemoved = 20989;
-constexpr unsigned kStrCannotBeRead = 20578;
 
 std::string Number(int n) { return std::to_string(n); }
 
-std::string EndsInside(int index) { return FormatText(kStrEndsInsideBoard, {Number(index + 1)}); }
+std::string EndsInside(int index) { return FormatText(str::kItEndsInsideBoard, {Number(index + 1)}); }
 
 // The fewest bytes a record of that version takes: two empty strings, level, size and 81 cells.
 std::size_t SmallestRecord(int version) {
@@ -57,8 +38,10 @@ std::string ReadRecord(CArchive& ar, int version, int index, const COlderRecordD
   std::int32_t level = 0, size = 0;
   ar >> r.strName >> r.strDescription >> level >> size;
   if (ar.IsTruncated()) return EndsInside(index);
-  if (level < 0 || level > kMaxLevel) return FormatText(kStrBadLevel, {Number(index + 1), r.strName, Number(level)});
-  if (size != 9 && size != 16) return FormatText(kStrBadSize, {Number(index + 1), r.strName, Number(size)});
+  if (level < 0 || level > kMaxLevel)
+    return FormatText(str::kBoardHasTheLevelLevelsGoFrom0, {Number(index + 1), r.strName, Number(level)});
+  if (size != 9 && size != 16)
+    return FormatText(str::kBoardHasTheSizeBoardsAre9Or, {Number(index + 1), r.strName, Number(size)});
   r.nLevel = level;
   r.nSize = size;
   for (int y = 0; y < size; ++y) {
@@ -67,7 +50,8 @@ std::string ReadRecord(CArchive& ar, int version, int index, const COlderRecordD
       ar >> cell.value >> cell.state;
       if (ar.IsTruncated()) return EndsInside(index);
       if (!IsCellValue(cell.value, size) || !IsCellState(cell.state))
-        return FormatText(kStrBadCell, {Number(index + 1), r.strName, Number(x + 1), Number(y + 1)});
+        return FormatText(str::kBoardHasACellOutOfRangeColumn,
+                          {Number(index + 1), r.strName, Number(x + 1), Number(y + 1)});
     }
   }
   r.nAssignmentType = defaults.nAssignmentType;
@@ -96,7 +80,7 @@ std::string UnstorableText(const CBoardRecord& r) {
   const std::string* texts[] = {&r.strName, &r.strDescription, &r.strWord, &r.strLetters};
   for (unsigned i = 0; i < 4; ++i) {
     std::string unused;
-    if (!CArchive::Utf8ToCp1252(*texts[i], unused)) return LoadText(kStrTextNameBase + i);
+    if (!CArchive::Utf8ToCp1252(*texts[i], unused)) return LoadText(str::kName_20981 + i);
   }
   return {};
 }
@@ -196,29 +180,29 @@ CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, cons
   std::string header;
   ar >> header;
   if (ar.IsTruncated() || header != kHeader) {
-    problem = LoadText(kStrNotBoardFile);
+    problem = LoadText(str::kItDoesNotBeginWithTheHeaderOf);
     return kNotBoardFile;
   }
   std::int32_t version = 0, count = 0;
   ar >> version >> count;
   if (ar.IsTruncated()) {
-    problem = LoadText(kStrEndsBeforeCount);
+    problem = LoadText(str::kItEndsBeforeItsNumberOfBoards);
     return kDamaged;
   }
   if (version > kVersion) {
-    problem = FormatText(kStrNewerVersion, {Number(version), Number(kVersion)});
+    problem = FormatText(str::kItWasWrittenByANewerVersionOf, {Number(version), Number(kVersion)});
     return kNewerVersion;
   }
   if (version < 0 || count < 0 ||
       static_cast<std::size_t>(count) > (ar.Size() - ar.Position()) / SmallestRecord(version)) {
-    problem = FormatText(kStrCountDoesNotFit, {Number(version), Number(count)});
+    problem = FormatText(str::kItsVersionOrNumberOfBoardsDoesNot, {Number(version), Number(count)});
     return kDamaged;
   }
   std::vector<CBoardRecord> read;
   try {
     read.resize(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {
-    problem = LoadText(kStrNoMemory);
+    problem = LoadText(str::kUnableToAllocateMemoryForBoardDataStorage);
     return kNoMemory;
   }
   for (int i = 0; i < count; ++i) {
@@ -226,7 +210,7 @@ CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, cons
     if (!problem.empty()) return kDamaged;
   }
   if (!ar.AtEnd()) {
-    problem = LoadText(kStrMoreDataAfterLast);
+    problem = LoadText(str::kItHoldsMoreDataAfterItsLastBoard);
     return kDamaged;
   }
   records = std::move(read);
@@ -242,7 +226,8 @@ bool CBoardDataFile::Encode(const std::vector<CBoardRecord>& records, const CBoa
     const CBoardRecord& r = i < records.size() ? records[i] : *appended;
     const std::string what = UnstorableText(r);
     if (!what.empty()) {
-      problem = FormatText(kStrTextNotStorable, {what, Number(static_cast<int>(i) + 1), r.strName});
+      problem =
+          FormatText(str::kTheOfBoardHoldsCharactersThatTheBoard, {what, Number(static_cast<int>(i) + 1), r.strName});
       return false;
     }
   }
@@ -271,15 +256,16 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   std::string problem;
   if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
     m_lastRead = kCannotRead;
-    problem = LoadText(kStrCannotBeRead);
+    problem = LoadText(str::kItCannotBeRead);
   } else {
     m_lastRead = Decode(bytes, defaults, m_records, problem);
   }
   if (m_lastRead == kRead) return Remember(true, std::move(bytes));
   if (m_lastRead == kNoMemory) {
-    Tell(LoadText(kStrNoMemory));
+    Tell(LoadText(str::kUnableToAllocateMemoryForBoardDataStorage));
   } else {
-    Tell(LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem + "\n" + LoadText(kStrFileLeftAsItIs));
+    Tell(LoadText(str::kInvalidTavruneBoardsDataFile) + "\n" + m_path + "\n" + problem + "\n" +
+         LoadText(str::kTheFileIsLeftAsItIsNo));
   }
   return false;
 }
@@ -288,7 +274,7 @@ CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const 
   if (!FileSystem::FileExists(m_path)) return DiskState::kMissing;
   std::string bytes;
   if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
-    problem = LoadText(kStrCannotBeRead);
+    problem = LoadText(str::kItCannotBeRead);
     return DiskState::kUnreadable;
   }
   std::vector<CBoardRecord> records;
@@ -298,13 +284,13 @@ CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const 
 
 bool CBoardDataFile::MoveAsideWithConsent(const std::string& problem) {
   const std::string aside = FileSystem::FreeSiblingName(m_path, kDamagedSuffix);
-  const std::string question =
-      LoadText(kStrInvalidFile) + "\n" + m_path + "\n" + problem + "\n\n" + FormatText(kStrMoveAsideQuestion, {aside});
+  const std::string question = LoadText(str::kInvalidTavruneBoardsDataFile) + "\n" + m_path + "\n" + problem + "\n\n" +
+                               FormatText(str::kMoveThisFileAsideAsAndWriteA, {aside});
   if (EngineHost().MessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) return false;
   std::error_code ec;
   std::filesystem::rename(m_path, aside, ec);
   if (ec) {
-    Tell(FormatText(kStrNotMovedAside, {m_path, ec.message()}));
+    Tell(FormatText(str::kTheBoardDataFileCouldNotBeMoved, {m_path, ec.message()}));
     return false;
   }
   return true;
@@ -322,7 +308,7 @@ bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
       if (!MoveAsideWithConsent(problem)) return false;
       break;
     case DiskState::kChanged:
-      Tell(FormatText(kStrFileChanged, {m_path}));
+      Tell(FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path}));
       return false;
     case DiskState::kMissing:
     case DiskState::kSame:
@@ -332,7 +318,7 @@ bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
     std::error_code ec;
     std::filesystem::remove(m_path, ec);
     if (ec) {
-      Tell(FormatText(kStrNotRemoved, {m_path, ec.message()}));
+      Tell(FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()}));
       return false;
     }
     m_lastRead = kNoFile;

@@ -25,8 +25,8 @@ CBoardListView::CBoardListView(QWidget* parent) : QTreeWidget(parent) {
 
 void CBoardListView::SetHeadings() {
   using namespace BoardRecords;
-  setHeaderLabels({QStringLiteral(" Id "), Qs(LoadText(kStrBoardName, kModePadded)),
-                   Qs(LoadText(kStrDescription, kModePadded)), Qs(LoadText(kStrDifficultyLevel, kModePadded))});
+  setHeaderLabels({QStringLiteral(" Id "), Qs(LoadText(str::kBoardName, kModePadded)),
+                   Qs(LoadText(str::kDescription, kModePadded)), Qs(LoadText(str::kDifficultyLevel, kModePadded))});
 }
 
 void CBoardListView::Fill(const std::vector<CBoardRecord>& records) {

@@ -23,7 +23,7 @@ std::string NameOr(const std::array<const char*, N>& names, int index) {
   return names[index >= 0 && index < static_cast<int>(N) - 1 ? static_cast<std::size_t>(index) : N - 1];
 }
 
-std::string OrNone(const std::string& text) { return text.empty() ? LoadText(kStrNone) : text; }
+std::string OrNone(const std::string& text) { return text.empty() ? LoadText(str::kNone_20422) : text; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ std::vector<ListRow> ListRows(const std::vector<CBoardRecord>& records) {
   return rows;
 }
 
-bool IsNewBoardName(const std::string& name) { return name == "Default" || name == LoadText(kStrDefaultName); }
+bool IsNewBoardName(const std::string& name) { return name == "Default" || name == LoadText(str::kDefault); }
 
 int QuickSaveIndex(bool saveAs, const CBoard& board, const CBoardDataFile& file) {
   if (saveAs || IsNewBoardName(board.m_strName)) return -1;
@@ -51,7 +51,7 @@ int QuickSaveIndex(bool saveAs, const CBoard& board, const CBoardDataFile& file)
 int LevelEntry(int level) { return level >= 0 && level <= kHighestLevel ? level : 0; }
 
 std::string OverwriteQuestion(const std::string& name) {
-  return LoadText(kStrBoard) + " " + name + " " + LoadText(kStrAlreadyExists);
+  return LoadText(str::kBoard) + " " + name + " " + LoadText(str::kAlreadyExistsInTavruneDataFileOverwriteExisting);
 }
 
 std::vector<std::pair<std::string, std::string>> AttributeRows(const CBoard& board) {

@@ -13,16 +13,6 @@ struct CBoardRecord;
 
 namespace BoardRecords {
 
-enum BoardFileText : unsigned {
-  kStrBoardName = 20194,
-  kStrDescription = 20195,
-  kStrDifficultyLevel = 20196,
-  kStrAlreadyExists = 20298,
-  kStrNone = 20422,
-  kStrBoard = 20432,
-  kStrDefaultName = 20442,
-};
-
 // The levels a board can have; a level's name is string kStrLevelNameBase + level.
 constexpr int kHighestLevel = 6;
 

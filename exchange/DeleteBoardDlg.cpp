@@ -13,14 +13,6 @@
 
 namespace {
 
-enum DeleteBoardText : unsigned {
-  kStrBoardsList = 20053,
-  kStrTitle = 20056,
-  kStrDeleteBoard = 20057,
-  kStrCancel = 20431,
-  kStrNotReadNothingDeleted = 20620,
-};
-
 enum DeleteBoardIcon : int { kIconDeleteBoard = 443 };
 
 constexpr int kStartDelayMs = 100;
@@ -71,13 +63,13 @@ bool CDeleteBoardDlg::OnInitDialog() {
 }
 
 void CDeleteBoardDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kDeleteBoardInTavruneSudokuDataFile);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrBoardsList, kModePadded));
+  m_pGroup->setTitle(Text(str::kBoardsList, kModePadded));
   m_pList->SetHeadings();
-  m_pDelete->setText(Text(kStrDeleteBoard));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pDelete->setText(Text(str::kDeleteBoard));
+  m_pCancel->setText(Text(str::kCancel));
   m_pOk->setText(QStringLiteral("OK"));
 }
 
@@ -109,7 +101,8 @@ void CDeleteBoardDlg::OnDeleteBoard() {
 void CDeleteBoardDlg::OnOK() {
   if (m_file.CouldNotRead()) {
     // The list is empty because the file could not be read; writing it would lose the boards.
-    EngineHost().MessageBox(LoadText(kStrNotReadNothingDeleted) + "\n" + m_file.Path(), MB_OK | MB_ICONWARNING);
+    EngineHost().MessageBox(LoadText(str::kTheBoardDataFileCouldNotBeRead) + "\n" + m_file.Path(),
+                            MB_OK | MB_ICONWARNING);
     reject();
     return;
   }

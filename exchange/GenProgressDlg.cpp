@@ -13,14 +13,6 @@
 
 namespace {
 
-enum GenProgressText : unsigned {
-  kStrExit = 20035,
-  kStrDifficultyLevel = 20196,
-  kStrGenerationAttempts = 20212,
-  kStrUnsolvedBoard = 20403,
-  kStrBoardGeneration = 20485,
-};
-
 QString Text(unsigned id) { return QString::fromStdString(LoadText(id)); }
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, int controlId) {
@@ -69,11 +61,11 @@ bool CGenProgressDlg::OnInitDialog() {
 }
 
 void CGenProgressDlg::SetTexts() {
-  SetBannerTitle(Text(kStrBoardGeneration));
-  setWindowTitle(Text(kStrBoardGeneration));
-  m_pAttemptLabel->setText(Text(kStrGenerationAttempts));
-  m_pLevelLabel->setText(Text(kStrDifficultyLevel));
-  m_pStop->setText(Text(kStrExit));
+  SetBannerTitle(Text(str::kBoardGeneration));
+  setWindowTitle(Text(str::kBoardGeneration));
+  m_pAttemptLabel->setText(Text(str::kNumberOfGenerationAttempts));
+  m_pLevelLabel->setText(Text(str::kDifficultyLevel));
+  m_pStop->setText(Text(str::kExit));
 }
 
 void CGenProgressDlg::SetRange(int low, int high) { m_pProgress->setRange(low, high); }
@@ -81,7 +73,7 @@ void CGenProgressDlg::SetRange(int low, int high) { m_pProgress->setRange(low, h
 void CGenProgressDlg::SetProgress(int attempt, int level) {
   m_pProgress->setValue(attempt);
   m_pAttempt->setText(QString::number(attempt));
-  m_pLevel->setText(level < 1 ? Text(kStrUnsolvedBoard) : Text(kStrLevelNameBase + static_cast<unsigned>(level)));
+  m_pLevel->setText(level < 1 ? Text(str::kUnSolvedBoard) : Text(kStrLevelNameBase + static_cast<unsigned>(level)));
   // Lets the stop button's press through before the generator reads the flag.
   PumpPendingMessages();
 }

@@ -29,27 +29,6 @@
 
 namespace {
 
-enum ImportText : unsigned {
-  kStrBrowse = 20040,
-  kStrTitleClipboard = 20081,
-  kStrTitleFile = 20082,
-  kStrBoardSelection = 20083,
-  kStrNumberOfBoards = 20084,
-  kStrSelectedIndex = 20085,
-  kStrSelectedCount = 20086,
-  kStrSingleSelection = 20087,
-  kStrBatchSelection = 20089,
-  kStrStartBatch = 20090,
-  kStrViewResults = 20091,
-  kStrSelectAll = 20092,
-  kStrUnselectAll = 20093,
-  kStrImportBoard = 20225,
-  kStrNoBoardData = 20279,
-  kStrCannotRead = 20281,
-  kStrSelectionError = 20282,
-  kStrCancel = 20431,
-};
-
 enum ImportIcon : int {
   kIconImport = 399,
   kIconViewResults = 395,
@@ -215,21 +194,23 @@ bool CImportBoardDlg::OnInitDialog() {
 }
 
 void CImportBoardDlg::LocalizeControls() {
-  SetBannerTitle(Text(m_nSource == kSourceClipboard ? kStrTitleClipboard : kStrTitleFile));
-  setWindowTitle(Text(m_nSource == kSourceClipboard ? kStrTitleClipboard : kStrTitleFile));
-  m_pSelectionGroup->setTitle(Text(kStrBoardSelection, kModePadded));
-  m_pSingleGroup->setTitle(Text(kStrSingleSelection, kModePadded));
-  m_pBatchGroup->setTitle(Text(kStrBatchSelection, kModePadded));
-  m_pCountLabel->setText(Text(kStrNumberOfBoards, kModeColon));
-  m_pIndexLabel->setText(Text(kStrSelectedIndex, kModeColon));
-  m_pSelectedLabel->setText(Text(kStrSelectedCount, kModeColon));
-  m_pBrowse->setText(Text(kStrBrowse));
-  m_pImport->setText(Text(kStrImportBoard));
-  m_pBatch->setText(Text(kStrStartBatch));
-  m_pViewResults->setText(Text(kStrViewResults));
-  m_pSelectAll->setText(Text(kStrSelectAll));
-  m_pUnselectAll->setText(Text(kStrUnselectAll));
-  m_pCancel->setText(Text(kStrCancel));
+  SetBannerTitle(
+      Text(m_nSource == kSourceClipboard ? str::kImportBoardDataFromClipboard : str::kImportBoardDataFromTextFile));
+  setWindowTitle(
+      Text(m_nSource == kSourceClipboard ? str::kImportBoardDataFromClipboard : str::kImportBoardDataFromTextFile));
+  m_pSelectionGroup->setTitle(Text(str::kBoardSelection, kModePadded));
+  m_pSingleGroup->setTitle(Text(str::kSingleFileSelection, kModePadded));
+  m_pBatchGroup->setTitle(Text(str::kMultipleFileSelectionBatchProcessing, kModePadded));
+  m_pCountLabel->setText(Text(str::kNumberOfBoards, kModeColon));
+  m_pIndexLabel->setText(Text(str::kIndexOfSelectedBoard, kModeColon));
+  m_pSelectedLabel->setText(Text(str::kNumberOfSelectedBoards, kModeColon));
+  m_pBrowse->setText(Text(str::kBrowse));
+  m_pImport->setText(Text(str::kImportBoard));
+  m_pBatch->setText(Text(str::kStartBatchProcessing));
+  m_pViewResults->setText(Text(str::kViewResults));
+  m_pSelectAll->setText(Text(str::kSelectAll));
+  m_pUnselectAll->setText(Text(str::kUnselectAll));
+  m_pCancel->setText(Text(str::kCancel));
 }
 
 void CImportBoardDlg::timerEvent(QTimerEvent* event) {
@@ -279,8 +260,8 @@ bool CImportBoardDlg::CreateBoardFileFromClipboard(const std::string& path, cons
 bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
   std::string text;
   if (!FileSystem::ReadWholeFile(path, text)) {
-    EngineHost().MessageBox(LoadText(kStrCannotRead), MB_OK);
-    EngineHost().MessageBox(LoadText(kStrNoBoardData), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kUnableToReadSudokuFile), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kUnableToGetBoardData), MB_OK);
     return false;
   }
   return LoadBoardText(text);
@@ -294,7 +275,8 @@ bool CImportBoardDlg::LoadBoardText(const std::string& text) {
     refusals += refusal.Text();
   }
   if (scan.boards.empty()) {
-    EngineHost().MessageBox(refusals.empty() ? LoadText(kStrNoBoardData) : LoadText(kStrNoBoardData) + "\n" + refusals,
+    EngineHost().MessageBox(refusals.empty() ? LoadText(str::kUnableToGetBoardData)
+                                             : LoadText(str::kUnableToGetBoardData) + "\n" + refusals,
                             MB_OK);
     return false;
   }
@@ -353,7 +335,7 @@ void CImportBoardDlg::OnUnselectAll() {
 void CImportBoardDlg::OnImportSelectedBoard() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty() || !m_pBoard) {
-    EngineHost().MessageBox(LoadText(kStrSelectionError), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kErrorSelectingTheBoardEndOfJob), MB_OK);
     reject();
     return;
   }

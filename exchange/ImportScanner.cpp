@@ -9,11 +9,6 @@
 
 namespace {
 
-enum ImportText : unsigned {
-  kStrRefusedValue = 20650,
-  kStrRefusedLetters = 20651,
-};
-
 // The first characters that mark a line to skip. The last seven are the Windows-1252 bytes of
 // £ ù µ ç à è é, which older files carry as they stand.
 constexpr std::string_view kSkipAscii = "?,;:=%)<>(}{!&#$[]";
@@ -92,10 +87,11 @@ void CImportedBoard::FillBoard(CBoard& board, int assignmentType) const {
 std::string CImportRefusal::Text() const {
   char buffer[300];
   if (eWhy == kRefusedLetters) {
-    std::snprintf(buffer, sizeof buffer, LoadText(kStrRefusedLetters).c_str(), nBoard, nSize);
+    std::snprintf(buffer, sizeof buffer, LoadText(str::kBoardRefusedMoreThanDifferentLetters).c_str(), nBoard, nSize);
   } else {
     const char symbol[2] = {cSymbol, 0};
-    std::snprintf(buffer, sizeof buffer, LoadText(kStrRefusedValue).c_str(), nBoard, symbol, nSize, nSize);
+    std::snprintf(buffer, sizeof buffer, LoadText(str::kBoardRefusedIsNotAValueOfA).c_str(), nBoard, symbol, nSize,
+                  nSize);
   }
   return buffer;
 }

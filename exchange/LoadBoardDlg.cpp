@@ -15,14 +15,6 @@
 
 namespace {
 
-enum LoadBoardText : unsigned {
-  kStrTitle = 20052,
-  kStrBoardsList = 20053,
-  kStrRetrieveOnlyClues = 20054,
-  kStrViewAttributes = 20055,
-  kStrCancel = 20431,
-};
-
 constexpr int kStartDelayMs = 100;
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
@@ -76,14 +68,14 @@ bool CLoadBoardDlg::OnInitDialog() {
 }
 
 void CLoadBoardDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kLoadBoardFromTavruneSudokuDataFile);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrBoardsList, kModePadded));
+  m_pGroup->setTitle(Text(str::kBoardsList, kModePadded));
   m_pList->SetHeadings();
-  m_pCluesOnly->setText(Text(kStrRetrieveOnlyClues));
-  m_pAttributes->setText(Text(kStrViewAttributes));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pCluesOnly->setText(Text(str::kRetrieveOnlyClues));
+  m_pAttributes->setText(Text(str::kViewAttributes));
+  m_pCancel->setText(Text(str::kCancel));
   m_pOk->setText(QStringLiteral("OK"));
 }
 

@@ -75,7 +75,7 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
     solver->LoadGeneratedCells(&generator, board.get());
     solver->ResetSolvedCells();
     // The brute force also leaves the solution in the solution grid, which the solution pages print.
-    const bool unique = solver->SolveByBruteForce(3) == kSolveFound && solver->m_nSolutions <= 1;
+    const bool unique = solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound && solver->m_nSolutions <= 1;
     if (unique) {
       solver->ResetSolvedCells();
       auto stats = std::make_unique<CSolveStats>();

@@ -23,23 +23,6 @@
 
 namespace {
 
-enum MultiBoardText : unsigned {
-  kStrTitle = 20010,
-  kStrPages = 20011,
-  kStrTwoBoards = 20012,
-  kStrFourBoards = 20013,
-  kStrSixBoards = 20014,
-  kStrTwelveBoards = 20015,
-  kStrLevel = 20016,
-  kStrName = 20017,
-  kStrAddSolutions = 20018,
-  kStrPrintFrame = 20019,
-  kStrStop = 20221,
-  kStrNoGenerator = 20299,
-  kStrPrint = 20489,
-  kStrNotFound = 20961,
-};
-
 enum MultiBoardControl : int {
   kIdExit = 1,
   kIdProgress = 1066,
@@ -197,7 +180,7 @@ bool CMultiBoardPrintDlg::OnInitDialog() {
   CBoardGenerator generator;
   const int n = m_mainBoard.m_nDefaultBoardSize == 16 ? 16 : 9;
   if (!generator.Init(n)) {
-    EngineHost().MessageBox(LoadText(kStrNoGenerator));
+    EngineHost().MessageBox(LoadText(str::kUnableToInitializeGeneratorEndOfJob));
     return false;
   }
 
@@ -220,22 +203,22 @@ bool CMultiBoardPrintDlg::OnInitDialog() {
 }
 
 void CMultiBoardPrintDlg::LocalizeControls() {
-  SetBannerTitle(Text(kStrTitle));
-  setWindowTitle(Text(kStrTitle));
-  m_pSetupFrame->setTitle(Text(kStrTitle, kModePadded));
-  m_pPagesLabel->setText(Text(kStrPages, kModeColon));
-  m_pTwo->setText(Text(kStrTwoBoards));
-  m_pFour->setText(Text(kStrFourBoards));
-  m_pSix->setText(Text(kStrSixBoards));
-  m_pTwelve->setText(Text(kStrTwelveBoards));
-  m_pSchemaLabel->setText(Text(kStrLevel, kModeColon));
-  m_pNameLabel->setText(Text(kStrName, kModeColon));
-  m_pAddSolutions->setText(Text(kStrAddSolutions));
+  SetBannerTitle(Text(str::kMultiBoardsPagesSetup));
+  setWindowTitle(Text(str::kMultiBoardsPagesSetup));
+  m_pSetupFrame->setTitle(Text(str::kMultiBoardsPagesSetup, kModePadded));
+  m_pPagesLabel->setText(Text(str::kNumberOfPagesToPrint, kModeColon));
+  m_pTwo->setText(Text(str::kTwoBoardsPages));
+  m_pFour->setText(Text(str::kFourBoardsPages));
+  m_pSix->setText(Text(str::kSixBoardsPages));
+  m_pTwelve->setText(Text(str::kTwelveBoardsPages));
+  m_pSchemaLabel->setText(Text(str::kBoardsLevel, kModeColon));
+  m_pNameLabel->setText(Text(str::kBoardsName, kModeColon));
+  m_pAddSolutions->setText(Text(str::kAddBoardsSolution));
   m_pSolSix->setText(QStringLiteral("Six Boards"));
   m_pSolTwelve->setText(QStringLiteral("Twelve Boards"));
-  m_pPrintFrame->setTitle(Text(kStrPrintFrame, kModePadded));
-  m_pPrint->setText(Text(kStrPrint));
-  m_pStop->setText(Text(kStrStop));
+  m_pPrintFrame->setTitle(Text(str::kMultiBoardsPagesPrint, kModePadded));
+  m_pPrint->setText(Text(str::kPrint));
+  m_pStop->setText(Text(str::kStop));
   m_pExit->setText(QStringLiteral("Exit"));
   const QSignalBlocker quiet(m_pSchema);
   m_pSchema->clear();
@@ -372,7 +355,8 @@ void CMultiBoardPrintDlg::OnPrint() {
 
 void CMultiBoardPrintDlg::ReportNotFound(const MultiBoardResult& run) {
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, LoadText(kStrNotFound).c_str(), run.nPlace + 1, run.nPage, m_nMaxTries);
+  std::snprintf(buffer, sizeof buffer, LoadText(str::kNoBoardOfTheWantedLevelWasFound).c_str(), run.nPlace + 1,
+                run.nPage, m_nMaxTries);
   EngineHost().MessageBox(buffer);
 }
 

@@ -23,18 +23,6 @@
 
 namespace {
 
-enum MultiSolutionsText : unsigned {
-  kStrExit = 20035,
-  kStrTitle = 20094,
-  kStrNumberOfSolutions = 20095,
-  kStrSeparator = 20096,
-  kStrExportOne = 20226,
-  kStrExportMany = 20227,
-  kStrNoMemory = 20296,
-  kStrIndex = 20427,
-  kStrBoardData = 20428,
-};
-
 enum MultiSolutionsControl : int {
   kIdOk = 1,
   kIdSelectAll = 1072,
@@ -160,18 +148,19 @@ bool CMultiSolutionsDlg::OnInitDialog() {
 }
 
 void CMultiSolutionsDlg::SetTexts() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kMultiSolutionsBoard);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pGroup->setTitle(Text(kStrBoardData, kModePadded));
+  m_pGroup->setTitle(Text(str::kBoardData, kModePadded));
   // The text brings its own colon.
-  m_pCountLabel->setText(Text(kStrNumberOfSolutions));
-  m_pSeparatorLabel->setText(Text(kStrSeparator, kModeColon));
-  m_pList->setHeaderLabels({Text(kStrIndex), Text(kStrBoardData)});
+  m_pCountLabel->setText(Text(str::kNumberOfSolutions));
+  m_pSeparatorLabel->setText(Text(str::kSeparatorBetweenBoardRows, kModeColon));
+  m_pList->setHeaderLabels({Text(str::kIndex), Text(str::kBoardData)});
   m_pSelectAll->setText(QStringLiteral("&Select All"));
   m_pUnselectAll->setText(QStringLiteral("&Unselect All"));
-  m_pExport->setText(Text(SelectedRows().size() > 1 ? kStrExportMany : kStrExportOne));
-  m_pExit->setText(Text(kStrExit));
+  m_pExport->setText(
+      Text(SelectedRows().size() > 1 ? str::kExportSelectedBoardsToTextFile : str::kExportSelectedBoardToTextFile));
+  m_pExit->setText(Text(str::kExit));
 }
 
 void CMultiSolutionsDlg::FillSolutions() {
@@ -204,7 +193,7 @@ void CMultiSolutionsDlg::OnListClick() {
   m_pExport->setEnabled(selected > 0 && HasExportDialogs());
   m_pUnselectAll->setEnabled(selected > 0);
   m_pSelectAll->setEnabled(m_pList->topLevelItemCount() > 0);
-  m_pExport->setText(Text(selected > 1 ? kStrExportMany : kStrExportOne));
+  m_pExport->setText(Text(selected > 1 ? str::kExportSelectedBoardsToTextFile : str::kExportSelectedBoardToTextFile));
 }
 
 void CMultiSolutionsDlg::OnSelectAll() { m_pList->selectAll(); }
@@ -240,7 +229,7 @@ void CMultiSolutionsDlg::ExportSelectedBoard() {
   if (rows.size() != 1) return;
   std::unique_ptr<CBoard> solution = SolutionBoard(rows.front());
   if (!solution) {
-    EngineHost().MessageBox(LoadText(kStrNoMemory), MB_OK);
+    EngineHost().MessageBox(LoadText(str::kUnableToAllocateMemoryForBoardDataStorage), MB_OK);
     return;
   }
   RunSingleBoardExport(*solution, *m_pBoard);
@@ -253,7 +242,7 @@ void CMultiSolutionsDlg::ExportSelectedBoards(int count) {
     if (static_cast<int>(solutions.size()) == count) break;
     std::unique_ptr<CBoard> solution = SolutionBoard(row);
     if (!solution) {
-      EngineHost().MessageBox(LoadText(kStrNoMemory), MB_OK);
+      EngineHost().MessageBox(LoadText(str::kUnableToAllocateMemoryForBoardDataStorage), MB_OK);
       return;
     }
     solutions.push_back(std::move(solution));

@@ -18,13 +18,6 @@
 
 namespace {
 
-enum SaveBoardText : unsigned {
-  kStrTitle = 20193,
-  kStrSaveBoard = 20197,
-  kStrCancel = 20431,
-  kStrAttributes = 20481,
-};
-
 // The level list keeps the same English entries in every language; the entry's index is the level.
 constexpr std::array<const char*, 7> kLevelEntries = {"Unknown", "Very Easy", "Easy ",   "Medium",
                                                       "Hard",    "Very hard", "Fiendish"};
@@ -81,16 +74,16 @@ bool CSaveBoardDlg::OnInitDialog() {
 }
 
 void CSaveBoardDlg::LocalizeControls() {
-  const QString title = Text(kStrTitle);
+  const QString title = Text(str::kSaveBoardDataToTavruneFile);
   SetBannerTitle(title);
   setWindowTitle(title);
   using namespace BoardRecords;
-  m_pGroup->setTitle(Text(kStrAttributes, kModePadded));
-  m_pNameLabel->setText(Text(kStrBoardName, kModeColon));
-  m_pDescriptionLabel->setText(Text(kStrDescription, kModeColon));
-  m_pLevelLabel->setText(Text(kStrDifficultyLevel, kModeColon));
-  m_pSave->setText(Text(kStrSaveBoard));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pGroup->setTitle(Text(str::kBoardAttributes, kModePadded));
+  m_pNameLabel->setText(Text(str::kBoardName, kModeColon));
+  m_pDescriptionLabel->setText(Text(str::kDescription, kModeColon));
+  m_pLevelLabel->setText(Text(str::kDifficultyLevel, kModeColon));
+  m_pSave->setText(Text(str::kSaveBoard));
+  m_pCancel->setText(Text(str::kCancel));
 }
 
 bool CSaveBoardDlg::Run() {

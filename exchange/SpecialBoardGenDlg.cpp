@@ -26,47 +26,6 @@
 
 namespace {
 
-enum SpecialDlgText : unsigned {
-  kStrSelectAll = 20092,
-  kStrUnselectAll = 20093,
-  kStrNumberOfBoards = 20084,
-  kStrDifficultyLevel = 20196,
-  kStrNumberOfClues = 20200,
-  kStrTitle = 20208,
-  kStrCriteria = 20209,
-  kStrTechnique = 20210,
-  kStrAttempts = 20212,
-  kStrMinLevel = 20213,
-  kStrMaxLevel = 20214,
-  kStrMinOccurrence = 20215,
-  kStrNote = 20216,
-  kStrResults = 20217,
-  kStrSortType = 20218,
-  kStrSortKey = 20219,
-  kStrStart = 20220,
-  kStrStop = 20221,
-  kStrAttemptIndex = 20222,
-  kStrOccurrences = 20223,
-  kStrBoardScore = 20224,
-  kStrImportBoard = 20225,
-  kStrExportOne = 20226,
-  kStrExportMany = 20227,
-  kStrNoBoardData = 20258,
-  kStrNoExportData = 20259,
-  kStrNoMemory = 20296,
-  kStrNoGenerator = 20299,
-  kStrIndex = 20427,
-  kStrCancel = 20431,
-  kStrBoard = 20432,
-  kStrAscending = 20445,
-  kStrDescending = 20446,
-  kStrSortIndex = 20447,
-  kStrSortOccurrences = 20448,
-  kStrSortClues = 20449,
-  kStrChainLength = 20740,
-  kStrBadBoardCount = 20741,
-};
-
 enum SpecialDlgIcon : int {
   kIconExport = 398,
   kIconImport = 399,
@@ -233,7 +192,7 @@ bool CSpecialBoardGenDlg::OnInitDialog() {
     button->SetIconId(button->property("iconId").toInt());
   }
   if (!m_run.Init(m_nBoardSize)) {
-    Message(LoadText(kStrNoGenerator));
+    Message(LoadText(str::kUnableToInitializeGeneratorEndOfJob));
     reject();
     return false;
   }
@@ -266,38 +225,41 @@ void CSpecialBoardGenDlg::FillCombos() {
   m_pMinOccurrence->clear();
   for (int n = 1; n <= CSpecialGeneration::kMaxMinOccurrence; ++n) m_pMinOccurrence->addItem(QString::number(n));
   m_pSortType->clear();
-  m_pSortType->addItems({Text(kStrAscending), Text(kStrDescending)});
+  m_pSortType->addItems({Text(str::kAscendingSort), Text(str::kDescendingSort)});
   m_pSortKey->clear();
-  m_pSortKey->addItems({Text(kStrSortIndex), Text(kStrSortOccurrences), Text(kStrBoardScore), Text(kStrSortClues)});
+  m_pSortKey->addItems(
+      {Text(str::kBoardIndex), Text(str::kTechniqueOccurence), Text(str::kBoardScore), Text(str::kCluesNumber)});
   for (QComboBox* combo :
        {m_pMinLevel, m_pMaxLevel, m_pAttempts, m_pBoards, m_pTechnique, m_pMinOccurrence, m_pSortKey, m_pSortType})
     combo->setCurrentIndex(0);
 }
 
 void CSpecialBoardGenDlg::LocalizeControls() {
-  SetBannerTitle(Text(kStrTitle));
-  setWindowTitle(Text(kStrTitle));
-  m_pCriteriaGroup->setTitle(Text(kStrCriteria, kModePadded));
-  m_pResultsGroup->setTitle(Text(kStrResults, kModePadded));
-  m_pTechniqueLabel->setText(Text(kStrTechnique, kModeColon));
-  m_pBoardsLabel->setText(Text(kStrNumberOfBoards, kModeColon));
-  m_pAttemptsLabel->setText(Text(kStrAttempts, kModeColon));
-  m_pMinLevelLabel->setText(Text(kStrMinLevel, kModeColon));
-  m_pMaxLevelLabel->setText(Text(kStrMaxLevel, kModeColon));
-  m_pMinOccurrenceLabel->setText(Text(kStrMinOccurrence, kModeColon));
-  m_pChainLabel->setText(Text(kStrChainLength, kModeColon));
-  m_pNote->setText(Text(kStrNote, kModeColon));
-  m_pSortTypeLabel->setText(Text(kStrSortType, kModeColon));
-  m_pSortKeyLabel->setText(Text(kStrSortKey, kModeColon));
-  m_pStart->setText(Text(kStrStart));
-  m_pStop->setText(Text(kStrStop));
-  m_pSelectAll->setText(Text(kStrSelectAll));
-  m_pUnselectAll->setText(Text(kStrUnselectAll));
-  m_pImport->setText(Text(kStrImportBoard));
-  m_pExport->setText(Text(SelectedRows().size() > 1 ? kStrExportMany : kStrExportOne));
-  m_pCancel->setText(Text(kStrCancel));
-  m_pResults->setHeaderLabels({Text(kStrIndex), Text(kStrAttemptIndex), Text(kStrNumberOfClues), Text(kStrOccurrences),
-                               Text(kStrDifficultyLevel), Text(kStrBoardScore), Text(kStrBoard)});
+  SetBannerTitle(Text(str::kSpecialBoardGeneration));
+  setWindowTitle(Text(str::kSpecialBoardGeneration));
+  m_pCriteriaGroup->setTitle(Text(str::kGenerationCriteria, kModePadded));
+  m_pResultsGroup->setTitle(Text(str::kResults, kModePadded));
+  m_pTechniqueLabel->setText(Text(str::kTechniqueToInclude, kModeColon));
+  m_pBoardsLabel->setText(Text(str::kNumberOfBoards, kModeColon));
+  m_pAttemptsLabel->setText(Text(str::kNumberOfGenerationAttempts, kModeColon));
+  m_pMinLevelLabel->setText(Text(str::kMinimumLevel, kModeColon));
+  m_pMaxLevelLabel->setText(Text(str::kMaximumLevel, kModeColon));
+  m_pMinOccurrenceLabel->setText(Text(str::kMinimumOccurence, kModeColon));
+  m_pChainLabel->setText(Text(str::kMinimumChainsLength, kModeColon));
+  m_pNote->setText(Text(str::kNoteSomeCombinationsOfCriteriaMayBeIrrelevant, kModeColon));
+  m_pSortTypeLabel->setText(Text(str::kSortType, kModeColon));
+  m_pSortKeyLabel->setText(Text(str::kResultsSortedBy, kModeColon));
+  m_pStart->setText(Text(str::kStart));
+  m_pStop->setText(Text(str::kStop));
+  m_pSelectAll->setText(Text(str::kSelectAll));
+  m_pUnselectAll->setText(Text(str::kUnselectAll));
+  m_pImport->setText(Text(str::kImportBoard));
+  m_pExport->setText(
+      Text(SelectedRows().size() > 1 ? str::kExportSelectedBoardsToTextFile : str::kExportSelectedBoardToTextFile));
+  m_pCancel->setText(Text(str::kCancel));
+  m_pResults->setHeaderLabels({Text(str::kIndex), Text(str::kAttemptIndex), Text(str::kNumberOfClues),
+                               Text(str::kNumberOfOccurrence), Text(str::kDifficultyLevel), Text(str::kBoardScore),
+                               Text(str::kBoard)});
   for (int column = 0; column < SpecialResult::kColumns; ++column)
     m_pResults->headerItem()->setTextAlignment(column, Qt::AlignCenter);
 }
@@ -358,7 +320,7 @@ bool CSpecialBoardGenDlg::ReadCriteria(SpecialCriteria& criteria) {
   bool number = false;
   const int boards = m_pBoards->currentText().trimmed().toInt(&number);
   if (!number || boards < 1 || boards > CSpecialGeneration::kMaxBoardsWanted) {
-    Message(LoadText(kStrBadBoardCount));
+    Message(LoadText(str::kTheNumberOfBoardsMustBeANumber));
     return false;
   }
   criteria.nBoardsWanted = boards;
@@ -479,7 +441,7 @@ void CSpecialBoardGenDlg::UpdateRowButtons() {
   const bool exportable = m_exportSingle && m_exportList;
   m_pImport->setEnabled(n == 1 && ResultOf(m_nChosenResult) != nullptr);
   m_pExport->setEnabled(n > 0 && exportable && ResultOf(m_nChosenResult) != nullptr);
-  m_pExport->setText(Text(n > 1 ? kStrExportMany : kStrExportOne));
+  m_pExport->setText(Text(n > 1 ? str::kExportSelectedBoardsToTextFile : str::kExportSelectedBoardToTextFile));
   if (m_bRunning) return;
   m_pSelectAll->setEnabled(n > 0 || !m_rows.empty());
   m_pUnselectAll->setEnabled(n > 0);
@@ -508,7 +470,7 @@ void CSpecialBoardGenDlg::OnUnselectAll() {
 
 bool CSpecialBoardGenDlg::LoadResultBoard(const SpecialResult& row) {
   if (!m_pBoard || !CSpecialGeneration::LoadResult(*m_pBoard, row)) {
-    Message(LoadText(kStrNoBoardData));
+    Message(LoadText(str::kErrorGettingBoardDataEndOfJob));
     return false;
   }
   return true;
@@ -535,7 +497,7 @@ void CSpecialBoardGenDlg::OnExport() {
 void CSpecialBoardGenDlg::ExportSingleBoard() {
   const SpecialResult* row = ResultOf(m_nChosenResult);
   if (!row || !LoadResultBoard(*row)) {
-    Message(LoadText(kStrNoExportData));
+    Message(LoadText(str::kErrorGettingBoardDataUnableToExportBoard));
     return;
   }
   if (m_exportSingle) m_exportSingle(*m_pBoard, m_nViewMode, m_strDrive, m_strDirectory);
@@ -546,7 +508,7 @@ void CSpecialBoardGenDlg::ExportMultiplesBoard(const std::vector<int>& rows) {
   for (int listRow : rows) {
     const SpecialResult* row = ResultOf(m_pResults->topLevelItem(listRow)->data(0, Qt::UserRole).toInt());
     if (!row || !LoadResultBoard(*row)) {
-      Message(LoadText(kStrNoExportData));
+      Message(LoadText(str::kErrorGettingBoardDataUnableToExportBoard));
       return;
     }
     auto board = std::make_unique<CBoard>();

@@ -12,11 +12,6 @@
 
 namespace {
 
-enum SpecialText : unsigned {
-  kStrBoard = 20432,
-  kStrGenerated = 20450,
-};
-
 constexpr const char* kRunName = "SpcGen";
 constexpr const char* kSymbols = ".123456789ABCDEFG";
 
@@ -221,7 +216,7 @@ bool CSpecialGeneration::RunAttempt() {
 
   solver.ResetSolvedCells();
   if (m_bStop) return false;
-  if (solver.SolveByBruteForce(3) != kSolveFound || solver.m_nSolutions > 1) return false;
+  if (solver.SolveByBruteForce(kBruteForceUnique) != kSolveFound || solver.m_nSolutions > 1) return false;
   solver.ResetSolvedCells();
   bool kept = false;
   if (solver.SolveByTechniques(m_pStats.get()) == kSolveFound && Keep(*m_pStats, m_pBoard->m_nRating, m_bounds)) {
@@ -254,7 +249,7 @@ void CSpecialGeneration::Stop() {
 
 std::string CSpecialGeneration::EndMessage(int found) {
   const char* suffix = found > 1 ? "s " : " ";
-  const std::string board = LoadText(kStrBoard), generated = LoadText(kStrGenerated);
+  const std::string board = LoadText(str::kBoard), generated = LoadText(str::kGenerated);
   char buffer[300];
   if (CLanguage::GetLanguage()->GetOffset() == 0)
     std::snprintf(buffer, sizeof buffer, "%d %s%s%s ...", found, board.c_str(), suffix, generated.c_str());

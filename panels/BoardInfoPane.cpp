@@ -20,10 +20,9 @@ namespace {
 constexpr int kLevelCount = 7;
 
 // The labels in the order of m_pLabels: name, description, level, clues, solved, empty.
-constexpr std::array<unsigned, 6> kLabelIds = {20198, 20195, 20196, 20200, 20201, 20202};
-constexpr unsigned kAttributesId = 20481;
-constexpr unsigned kStatisticsId = 20199;
-constexpr unsigned kSolvedBoardId = 20401;
+constexpr std::array<unsigned, 6> kLabelIds = {
+    str::kName,          str::kDescription,         str::kDifficultyLevel,
+    str::kNumberOfClues, str::kNumberOfSolvedCells, str::kNumberOfEmptyCells};
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
@@ -40,7 +39,9 @@ std::string CBoardInfoText::LevelText(int level) {
   return LoadText(kStrLevelNameBase + static_cast<unsigned>(level));
 }
 
-std::string CBoardInfoText::SolvedText(const CBoard& board) { return IsSolved(board) ? LoadText(kSolvedBoardId) : " "; }
+std::string CBoardInfoText::SolvedText(const CBoard& board) {
+  return IsSolved(board) ? LoadText(str::kSolvedBoard) : " ";
+}
 
 int CBoardInfoText::BarPosition(int rating) { return std::clamp(rating, 0, kRatingScale); }
 
@@ -135,8 +136,8 @@ CBoardInfoPane::CBoardInfoPane(QWidget* parent) : QWidget(parent) {
 CBoardInfoPane::~CBoardInfoPane() = default;
 
 void CBoardInfoPane::Localize() {
-  m_pAttributes->setTitle(Text(kAttributesId, kModePadded));
-  m_pStatistics->setTitle(Text(kStatisticsId, kModePadded));
+  m_pAttributes->setTitle(Text(str::kBoardAttributes, kModePadded));
+  m_pStatistics->setTitle(Text(str::kBoardStatistics, kModePadded));
   for (std::size_t i = 0; i < kLabelIds.size(); ++i) m_pLabels[i]->setText(Text(kLabelIds[i], kModeColon));
   if (const CBoard* board = Board(); board && m_pMainWnd && m_pMainWnd->GetView()) {
     m_pLevel->setText(QString::fromStdString(CBoardInfoText::LevelText(board->m_nLevel)));

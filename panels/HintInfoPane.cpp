@@ -44,8 +44,8 @@ CHintInfoPane::CHintInfoPane(CHintPaneOwner* owner, QWidget* parent) : QWidget(p
 CHintInfoPane::~CHintInfoPane() = default;
 
 void CHintInfoPane::LocalizeControls() {
-  m_pGroup->setTitle(Text(kStrHintInformation, kModePadded));
-  m_pLabel->setText(Text(kStrSolvingTechnique, kModeColon));
+  m_pGroup->setTitle(Text(str::kHintInformation, kModePadded));
+  m_pLabel->setText(Text(str::kSolvingTechnique, kModeColon));
   for (CTechDetailPage* page : m_pages) page->LocalizeControls();
 }
 

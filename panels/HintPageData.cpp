@@ -9,28 +9,36 @@
 
 namespace {
 
-const std::vector<unsigned> kThreeColumns = {kStrIndex, kStrRow, kStrColumn};
-const std::vector<unsigned> kFourColumns = {kStrIndex, kStrRow, kStrColumn, kStrRemovedCandidate};
-const std::vector<unsigned> kFiveColumns = {kStrIndex, kStrRow, kStrColumn, kStrCommonCandidate, kStrRemovedCandidate};
+const std::vector<unsigned> kThreeColumns = {str::kIndex, str::kRow, str::kColumn};
+const std::vector<unsigned> kFourColumns = {str::kIndex, str::kRow, str::kColumn, str::kRemovedCandidate};
+const std::vector<unsigned> kFiveColumns = {str::kIndex, str::kRow, str::kColumn, str::kCommonCand,
+                                            str::kRemovedCandidate};
 
 const std::array<HintPageLayout, kHintPageCount>& Layouts() {
   static const std::array<HintPageLayout, kHintPageCount> layouts = {{
-      {204, kStrLocation, 1, {{kStrSolvedNumber, 1}}, false, {}, false, 0},
-      {205, kStrLocation, 2, {{kStrRemovableCandidate, 1}}, true, kThreeColumns, false, 0},
-      {206, kStrLocation, 2, {{kStrNakedPairCandidates, 2}}, true, kFourColumns, false, 0},
-      {212, kStrLocation, 2, {{kStrHiddenPairCandidates, 2, "and"}}, true, kFourColumns, false, 0},
-      {213, kStrLocation, 2, {{kStrRemovableCandidate, 1}}, true, kFourColumns, false, 0},
-      {215, kStrLocation, 3, {{kStrNakedTripleCandidates, 3}}, true, kFourColumns, false, 0},
-      {224, kStrLocation, 3, {{kStrHiddenTripleCandidates, 3}}, true, kFourColumns, false, 0},
-      {216, kStrLocation, 4, {{kStrNakedQuadCandidates, 4}}, true, kFourColumns, false, 0},
-      {260, kStrLocation, 0, {{kStrRemotePairsCandidates, 2}}, true, kFourColumns, true, kStrRemotePairsLength},
-      {261, kStrLocation, 0, {{kStrXYChainsCandidates, 1}}, true, kFourColumns, true, kStrXYChainLength},
-      {218, kStrLocation, 4, {{kStrCandidatesToRemove, 2}}, true, kFourColumns, false, 0},
-      {219, kStrLocation, 4, {{kStrCandidateToRemove, 1}}, true, kFourColumns, false, 0},
-      {217, kStrLocation, 4, {{kStrRemovedCandidate, 1}}, true, kFourColumns, false, 0},
-      {222, kStrLocation, 3, {{kStrKeyCandidates, 2}, {kStrRemovedCandidate, 1}}, true, kFourColumns, false, 0},
-      {220, kStrForcedChainsStart, 1, {}, true, kFiveColumns, false, 0},
-      {233, kStrLocation, 1, {}, true, kFourColumns, false, 0},
+      {204, str::kLocation, 1, {{str::kSolvedNumber, 1}}, false, {}, false, 0},
+      {205, str::kLocation, 2, {{str::kRemovableCandidate, 1}}, true, kThreeColumns, false, 0},
+      {206, str::kLocation, 2, {{str::kNakedPairCandidates, 2}}, true, kFourColumns, false, 0},
+      {212, str::kLocation, 2, {{str::kHiddenPairCandidates, 2, "and"}}, true, kFourColumns, false, 0},
+      {213, str::kLocation, 2, {{str::kRemovableCandidate, 1}}, true, kFourColumns, false, 0},
+      {215, str::kLocation, 3, {{str::kNakedTripleCandidates, 3}}, true, kFourColumns, false, 0},
+      {224, str::kLocation, 3, {{str::kHiddenTripleCandidates, 3}}, true, kFourColumns, false, 0},
+      {216, str::kLocation, 4, {{str::kNakedQuadCandidates, 4}}, true, kFourColumns, false, 0},
+      {260,
+       str::kLocation,
+       0,
+       {{str::kRemotePairsCandidates, 2}},
+       true,
+       kFourColumns,
+       true,
+       str::kLengthOfRemotePairsChain},
+      {261, str::kLocation, 0, {{str::kXYChainsCandidates, 1}}, true, kFourColumns, true, str::kXYChainLength},
+      {218, str::kLocation, 4, {{str::kCandidatesToRemove, 2}}, true, kFourColumns, false, 0},
+      {219, str::kLocation, 4, {{str::kCandidateToRemove, 1}}, true, kFourColumns, false, 0},
+      {217, str::kLocation, 4, {{str::kRemovedCandidate, 1}}, true, kFourColumns, false, 0},
+      {222, str::kLocation, 3, {{str::kKeyCandidates, 2}, {str::kRemovedCandidate, 1}}, true, kFourColumns, false, 0},
+      {220, str::kForcedChainsStartingCell, 1, {}, true, kFiveColumns, false, 0},
+      {233, str::kLocation, 1, {}, true, kFourColumns, false, 0},
   }};
   return layouts;
 }
@@ -101,7 +109,7 @@ class PageBuilder {
 };
 
 void BuildListPages(const CSolveStep& step, PageBuilder& b, HintPageContent& out) {
-  const std::string none = LoadText(kStrNone);
+  const std::string none = LoadText(str::kNone_20422);
   switch (out.page) {
     case kPageSingles:
       b.Cell(step.single.column, step.single.row);

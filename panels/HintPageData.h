@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "generated/StringIds.h"
+
 class CBoard;
 class CSolveStep;
 
@@ -32,36 +34,6 @@ enum HintPage : int {
   kHintPageCount
 };
 
-// Text ids of the pane and its pages.
-enum HintTextId : unsigned {
-  kStrHintInformation = 20203,
-  kStrSolvingTechnique = 20204,
-  kStrLocation = 20063,
-  kStrRemovableCandidate = 20064,
-  kStrCellsUpdatedCount = 20065,
-  kStrCellsUpdated = 20066,
-  kStrForcedChainsStart = 20067,
-  kStrSolvedNumber = 20068,
-  kStrHiddenPairCandidates = 20069,
-  kStrHiddenTripleCandidates = 20070,
-  kStrNakedPairCandidates = 20071,
-  kStrNakedQuadCandidates = 20072,
-  kStrNakedTripleCandidates = 20073,
-  kStrRemotePairsLength = 20074,
-  kStrRemotePairsCandidates = 20075,
-  kStrXYChainLength = 20076,
-  kStrXYChainsCandidates = 20077,
-  kStrCandidatesToRemove = 20078,
-  kStrCandidateToRemove = 20079,
-  kStrKeyCandidates = 20080,
-  kStrRow = 20409,
-  kStrColumn = 20410,
-  kStrNone = 20422,
-  kStrRemovedCandidate = 20425,
-  kStrCommonCandidate = 20426,
-  kStrIndex = 20427,
-};
-
 // One line of candidate edits: its label and how many edits stand beside it.
 struct HintCandidateLine {
   unsigned labelId = 0;
@@ -73,7 +45,7 @@ struct HintCandidateLine {
 // The fixed shape of a page.
 struct HintPageLayout {
   int templateId = 0;
-  unsigned locationLabelId = kStrLocation;
+  unsigned locationLabelId = str::kLocation;
   int locationCells = 0;
   std::vector<HintCandidateLine> candidateLines;
   bool hasCount = true;

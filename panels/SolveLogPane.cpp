@@ -16,18 +16,6 @@
 
 namespace {
 
-enum SolveLogPaneText : unsigned {
-  kStrStatisticsGroup = 20205,
-  kStrStepLogGroup = 20206,
-  kStrStoreLog = 20207,
-  kStrTechnique = 20186,
-  kStrIndex = 20427,
-  kStrNumberOfCalls = 20429,
-  kStrDescription = 20430,
-  kStrNoData = 20389,
-  kStrTabTitle = 20444,
-};
-
 enum SolveLogPaneControl : int {
   kIdStatistics = 1047,
   kIdStatisticsGroup = 1051,
@@ -37,8 +25,8 @@ enum SolveLogPaneControl : int {
 };
 
 constexpr int kColumns = 3;
-constexpr std::array<unsigned, kColumns> kStatisticsColumns = {kStrIndex, kStrTechnique, kStrNumberOfCalls};
-constexpr std::array<unsigned, kColumns> kStepLogColumns = {kStrIndex, kStrTechnique, kStrDescription};
+constexpr std::array<unsigned, kColumns> kStatisticsColumns = {str::kIndex, str::kTechnique, str::kNumberOfCalls};
+constexpr std::array<unsigned, kColumns> kStepLogColumns = {str::kIndex, str::kTechnique, str::kDescription_20430};
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
@@ -96,12 +84,12 @@ CSolveLogPane::CSolveLogPane(QWidget* parent) : QWidget(parent) {
 
 CSolveLogPane::~CSolveLogPane() = default;
 
-QString CSolveLogPane::TabText() { return Text(kStrTabTitle); }
+QString CSolveLogPane::TabText() { return Text(str::kResolution); }
 
 void CSolveLogPane::Localize() {
-  m_pStatisticsGroup->setTitle(Text(kStrStatisticsGroup, kModePadded));
-  m_pStepLogGroup->setTitle(Text(kStrStepLogGroup, kModePadded));
-  m_pStoreLog->setText(Text(kStrStoreLog));
+  m_pStatisticsGroup->setTitle(Text(str::kBoardSolvingStatistics, kModePadded));
+  m_pStepLogGroup->setTitle(Text(str::kBoardSolvingLog, kModePadded));
+  m_pStoreLog->setText(Text(str::kStoreLog));
   CaptionColumns(m_pStatistics, kStatisticsColumns);
   CaptionColumns(m_pStepLog, kStepLogColumns);
 }
@@ -153,7 +141,7 @@ void CSolveLogPane::FillStepLog() {
 
 void CSolveLogPane::ShowNoData(QTreeWidget* list) {
   auto* item = new QTreeWidgetItem(list);
-  item->setText(0, Text(kStrNoData));
+  item->setText(0, Text(str::kThereIsNoDataToShow));
   list->resizeColumnToContents(0);
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kEol = "\r\n";
-constexpr unsigned kStrDifficultyLevel = 20196;
 constexpr int kMaxLevel = 6;
 constexpr const char* kMaker = "Harlox";
 
@@ -49,7 +48,7 @@ void AppendBoard(std::string& text, const CBoard& board) {
 
 void AppendLevel(std::string& text, const CBoard& board) {
   const int level = std::clamp(board.m_nLevel, 0, kMaxLevel);
-  text += std::string(kEol) + LoadText(kStrDifficultyLevel) + ": " + LoadText(kStrLevelNameBase + level) +
+  text += std::string(kEol) + LoadText(str::kDifficultyLevel) + ": " + LoadText(kStrLevelNameBase + level) +
           "   Board Score: " + std::to_string(board.m_nRating) + kEol;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 QString Text(unsigned id, int mode) { return QString::fromStdString(LoadText(id, mode)); }
 
-const std::vector<unsigned> kChainColumns = {kStrIndex, kStrRow, kStrColumn};
+const std::vector<unsigned> kChainColumns = {str::kIndex, str::kRow, str::kColumn};
 constexpr int kColumnWidth = 50;
 
 }  // namespace
@@ -123,12 +123,12 @@ void CTechDetailPage::Caption(QTableWidget* list, const std::vector<unsigned>& i
 void CTechDetailPage::LocalizeControls() {
   const HintPageLayout& layout = GetHintPageLayout(m_page);
   m_pLocation->setText(Text(layout.locationLabelId, kModeColon));
-  for (QLabel* label : m_rowLabels) label->setText(Text(kStrRow, kModeColon));
-  for (QLabel* label : m_columnLabels) label->setText(Text(kStrColumn, kModeColon));
+  for (QLabel* label : m_rowLabels) label->setText(Text(str::kRow, kModeColon));
+  for (QLabel* label : m_columnLabels) label->setText(Text(str::kColumn, kModeColon));
   for (std::size_t i = 0; i < m_candidateLabels.size(); ++i)
     m_candidateLabels[i]->setText(Text(layout.candidateLines[i].labelId, kModeColon));
-  if (m_pCountLabel) m_pCountLabel->setText(Text(kStrCellsUpdatedCount, kModeColon));
-  if (m_pListCaption) m_pListCaption->setText(Text(kStrCellsUpdated, kModeColon));
+  if (m_pCountLabel) m_pCountLabel->setText(Text(str::kNumberOfCellsUpdated, kModeColon));
+  if (m_pListCaption) m_pListCaption->setText(Text(str::kCellsUpdated, kModeColon));
   if (m_pChainLengthLabel) m_pChainLengthLabel->setText(Text(layout.chainLengthLabelId, kModeColon));
   Caption(m_pCells, layout.columns);
   Caption(m_pChain, kChainColumns);

@@ -136,7 +136,7 @@ TEST_F(AssignWordokuDlgTest, AFullWordEnablesOkAndShowsTheBoardInLetters) {
   // A tenth letter is refused and the nine stay.
   Type("FLAMINGOSX");
   ASSERT_EQ(TestHost().messages.size(), 1u);
-  EXPECT_EQ(TestHost().messages[0], LoadText(20262));
+  EXPECT_EQ(TestHost().messages[0], LoadText(str::kMaximumLengthReached));
   EXPECT_EQ(m_dialog.GetWordEdit()->text(), "FLAMINGOS");
   m_dialog.OnOK();
   EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
@@ -151,8 +151,8 @@ TEST_F(AssignWordokuDlgTest, RefusedTextsPutTheWordBackAndAnUnsolvedBoardShowsZe
   Type("FLAMF");
   Type("FLAM7");
   ASSERT_EQ(TestHost().messages.size(), 2u);
-  EXPECT_EQ(TestHost().messages[0], LoadText(20261));
-  EXPECT_EQ(TestHost().messages[1], LoadText(20260));
+  EXPECT_EQ(TestHost().messages[0], LoadText(str::kDuplicateCharacterFound));
+  EXPECT_EQ(TestHost().messages[1], LoadText(str::kInvalidCharacterEntered));
   EXPECT_EQ(m_dialog.GetWordEdit()->text(), "FLAM");
   // No solution to order them by: the letters keep the word's order.
   Type("FLAMINGOS");

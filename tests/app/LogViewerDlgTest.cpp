@@ -76,17 +76,17 @@ TEST(LogViewerDlg, SetsEveryTextFromTheStringTableAndExitClosesAsOk) {
   for (const Case& c : {Case{"English", 0}, Case{"French", 1000}, Case{"Dutch", 3000}}) {
     SCOPED_TRACE(c.language);
     CLanguage::GetLanguage()->SetLanguage(c.language);
-    const QString title = QString::fromStdString(CLanguage::LookUp(20230 + c.offset));
+    const QString title = QString::fromStdString(CLanguage::LookUp(str::kViewLogFile + c.offset));
     CLogViewerDlg dialog;
     ASSERT_TRUE(dialog.InitDialog());
     EXPECT_EQ(dialog.GetBanner()->GetTitle(), title);
     EXPECT_EQ(dialog.GroupBox()->title(), QLatin1Char(' ') + title + QLatin1Char(' '));
-    EXPECT_EQ(dialog.ExitButton()->text(), QString::fromStdString(CLanguage::LookUp(20035 + c.offset)));
+    EXPECT_EQ(dialog.ExitButton()->text(), QString::fromStdString(CLanguage::LookUp(str::kExit + c.offset)));
     EXPECT_TRUE(dialog.ExitButton()->IsShaded());
     EXPECT_EQ(dialog.ExitButton()->GetIconId(), 301);
   }
   CLanguage::GetLanguage()->SetLanguage("English");
-  EXPECT_EQ(LoadText(20230), "View Log File");
+  EXPECT_EQ(LoadText(str::kViewLogFile), "View Log File");
 }
 
 TEST(LogViewerDlg, ClosingBeforeTheFileIsReadReadsNothingAndShowsNoMessage) {

@@ -166,7 +166,7 @@ TEST(OptionsModel, OutlineRuleFollowsTheHeadingOfTheLanguage) {
   CLanguage::GetLanguage()->SetLanguage("French");
   CBoard board;
   const std::vector<options::OutlineRow> rows = options::BuildOutlineRows(board);
-  const std::string heading = LoadText(20482);
+  const std::string heading = LoadText(str::kScreenDisplayOptions);
   std::size_t characters = 0;
   for (unsigned char c : heading) characters += (c & 0xC0) != 0x80;
   EXPECT_EQ(rows[0].label, heading);

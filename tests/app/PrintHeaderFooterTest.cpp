@@ -99,7 +99,7 @@ TEST(PrintHeaderFooter, ObjectTexts) {
 
   ASSERT_TRUE(CLanguage::GetLanguage()->SetLanguage("French"));
   b.m_nLevel = 4;
-  EXPECT_EQ(hf.GetPrintText(kPrintLevel).rfind(LoadText(20196) + ": ", 0), 0u);
+  EXPECT_EQ(hf.GetPrintText(kPrintLevel).rfind(LoadText(str::kDifficultyLevel) + ": ", 0), 0u);
   EXPECT_NE(hf.GetPrintText(kPrintLevel), "Difficulty Level: Hard");
   CLanguage::GetLanguage()->SetLanguage("English");
   EXPECT_EQ(CPrintHeaderFooter::ProductLine(), "Printed by Tavrune Sudoku 2.6b");

@@ -128,13 +128,13 @@ TEST_F(TavruneDlgTest, SolvingABoardTheTechniquesCannotFinishSaysSo) {
 
 TEST_F(TavruneDlgTest, CommandsEndInTheViewAndSetTheirStatus) {
   m_dialog.OnCommand(kIdFileNew);
-  EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(20242));
+  EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(str::kNewBoardCreatedWithDefautSize));
   // The board pane's refresh at the end of the command puts the new board's name in the second pane.
-  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(20442) + " - ");
+  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(str::kDefault) + " - ");
   EXPECT_EQ(m_dialog.GetStatus().GetLife(), 10);
 
   m_dialog.OnCommand(kIdZoomFirst + 3);
-  EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(20256) + " 125 % ...");
+  EXPECT_EQ(m_dialog.GetStatus().GetText(), LoadText(str::kZoomRatioChangedTo) + " 125 % ...");
 
   m_dialog.OnCommand(kIdEnterNewBoard);
   EXPECT_EQ(m_dialog.GetStatus().GetText(), "Board is turned to Data Entry Mode");

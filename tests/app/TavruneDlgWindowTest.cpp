@@ -121,7 +121,7 @@ TEST_F(TavruneDlgWindowTest, AltKeysGoToTheMenusAndNeverIntoTheBoard) {
   Settle();
   EXPECT_EQ(Board().m_grid[0][0].value, -1) << "Alt+G entered a 7";
   EXPECT_TRUE(TestHost().messages.empty()) << "Alt+S was taken as an invalid key";
-  EXPECT_NE(m_dialog.GetStatus().GetText(), LoadText(20241));
+  EXPECT_NE(m_dialog.GetStatus().GetText(), LoadText(str::kErrorInvalidKeyEntered));
 
   // The board does not claim an Alt combination ahead of the menu bar's shortcuts.
   QKeyEvent over(QEvent::ShortcutOverride, Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
@@ -183,7 +183,7 @@ TEST_F(TavruneDlgWindowTest, TheSecondStatusPaneFollowsTheBoardAfterEveryChange)
   LoadBoard(kEasyBoard);
   m_dialog.OnCommand(kIdFileNew);
   Settle();
-  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(20442) + " - ");
+  EXPECT_EQ(m_dialog.GetStatus().GetSecondText(), LoadText(str::kDefault) + " - ");
 
   m_dialog.OnCommand(kIdDefaultGeneration);
   Settle();
@@ -267,7 +267,7 @@ TEST_F(TavruneDlgWindowTest, BruteForceTimeLeavesOutTheSolutionsDialog) {
   m_dialog.OnCommand(kIdSolveBruteForce);
   ASSERT_EQ(TestHost().multiSolutionDialogs, 1);
   const std::string text = m_dialog.GetStatus().GetText();
-  EXPECT_EQ(text.rfind(LoadText(20255) + ": 0 sec. ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind(LoadText(str::kSolvingTime) + ": 0 sec. ", 0), 0u) << text;
 }
 
 }  // namespace

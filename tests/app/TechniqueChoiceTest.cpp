@@ -154,7 +154,8 @@ TEST_F(GetTechniqueDlgTest, JumpToTechniqueStopsAtTheFirstStepOfTheChosenOne) {
   ASSERT_NE(chosen, 0);
   EXPECT_EQ(window.GetBoard()->m_bHint, 1);
   EXPECT_EQ(window.GetHintStep()->kind, chosen);
-  EXPECT_EQ(window.GetStatus().GetText(), LoadText(20204) + ": " + LoadText(kStrTechniqueNameBase + chosen));
+  EXPECT_EQ(window.GetStatus().GetText(),
+            LoadText(str::kSolvingTechnique) + ": " + LoadText(kStrTechniqueNameBase + chosen));
 }
 
 }  // namespace

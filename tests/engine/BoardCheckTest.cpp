@@ -104,8 +104,10 @@ TEST_F(BoardCheckTest, TheMessageSpeaksTheCurrentLanguage) {
   CLanguage::GetLanguage()->SetLanguage("French");
   Load("5...5" + kBoard.substr(5));
   EXPECT_EQ(Check(), 0);
-  EXPECT_EQ(TestHost().messages, std::vector<std::string>{"Tavrune Sudoku 2.6b " + CLanguage::LookUp(21269) + "\n" +
-                                                          CLanguage::LookUp(21270)});
+  EXPECT_EQ(
+      TestHost().messages,
+      std::vector<std::string>{"Tavrune Sudoku 2.6b " + CLanguage::LookUp(str::kIsUnableToFindASolutionForThe + 1000) +
+                               "\n" + CLanguage::LookUp(str::kTheShowMistakesFeatureWillBeDisabled + 1000)});
 }
 
 TEST_F(BoardCheckTest, SeveralSolutionsShowTheDialogAndClearEveryMistakeFlag) {
@@ -115,7 +117,7 @@ TEST_F(BoardCheckTest, SeveralSolutionsShowTheDialogAndClearEveryMistakeFlag) {
   for (int k = 1; k < 30 && count < 2; ++k) {
     SolverFixture probe;
     probe.Load(WithoutClues(kBoard, k));
-    probe.solver->SolveByBruteForce(2);
+    probe.solver->SolveByBruteForce(kBruteForceList);
     count = probe.solver->m_nSolutions;
     several = WithoutClues(kBoard, k);
   }

@@ -107,7 +107,7 @@ TEST(BruteForceTest, ListsTheSameSolutionsAsTheStepByStepSearch) {
       {WithoutClues(30), 50},
   };
   for (const CountCase& c : cases) {
-    for (int mode : {2, 0}) {
+    for (int mode : {int(kBruteForceList), 0}) {
       SCOPED_TRACE(testing::Message() << c.board << ", mode " << mode);
       ExpectSameAsStepByStep(c.board, mode);
       SolverFixture f;
@@ -122,7 +122,7 @@ TEST(BruteForceTest, EmptyBoardStopsAtFiftySolutionsInReadingOrder) {
   SolverFixture f;
   f.Load(kEmpty9);
   f.board->m_reference[0][0].value = 7;
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   EXPECT_EQ(f.solver->m_nSolutions, 50);
   EXPECT_EQ(f.solver->m_nSolutionLimit, 50);
   EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
@@ -140,13 +140,13 @@ TEST(BruteForceTest, EmptySixteenBoardListsFiftyInOrder) {
   SolverFixture f;
   const std::string empty(256, '.');
   f.Load(empty);
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   EXPECT_EQ(f.solver->m_nSolutions, 50);
   ExpectFiftyInReadingOrder(f, empty);
 }
 
 TEST(BruteForceTest, UniqueBoardFillsTheReferenceGrid) {
-  for (int mode : {3, 2}) {
+  for (int mode : {kBruteForceUnique, kBruteForceList}) {
     SolverFixture f;
     f.Load(kBoard);
     EXPECT_EQ(f.solver->SolveByBruteForce(mode), kSolveFound);
@@ -171,7 +171,7 @@ TEST(BruteForceTest, EveryHardBoardHasItsOneSolution) {
   for (const std::string& text : boards) {
     SolverFixture f;
     f.Load(text);
-    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound) << text;
+    ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound) << text;
     EXPECT_EQ(f.solver->m_nSolutions, 1) << text;
     EXPECT_EQ(f.solver->m_bSolutionCopied, 1);
     EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), text)) << text;
@@ -182,7 +182,7 @@ TEST(BruteForceTest, HardSixteenBoardsHaveOneSolution) {
   for (const std::string& text : ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt")) {
     SolverFixture f;
     f.Load(text);
-    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound) << text;
+    ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound) << text;
     EXPECT_EQ(f.solver->m_nSolutions, 1);
     EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), text)) << text;
   }
@@ -192,7 +192,7 @@ TEST(BruteForceTest, UniquenessTestStopsAtTheSecondSolution) {
   SolverFixture f;
   f.Load(WithoutClues(22));
   f.board->m_reference[0][0].value = 9;
-  EXPECT_EQ(f.solver->SolveByBruteForce(3), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
   EXPECT_EQ(f.solver->m_nSolutions, 2);
   EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
   EXPECT_EQ(f.board->m_reference[0][0].value, 9);
@@ -205,7 +205,7 @@ TEST(BruteForceTest, UniquenessTestStopsAtTheSecondSolution) {
 TEST(BruteForceTest, FirstSolutionModeLeavesItInTheWorkingGridOnly) {
   SolverFixture f;
   f.Load(WithoutClues(30));
-  EXPECT_EQ(f.solver->SolveByBruteForce(1), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceFirst), kSolveFound);
   EXPECT_EQ(f.solver->m_nSolutionLimit, 1);
   EXPECT_EQ(f.solver->m_nSolutions, 1);
   EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
@@ -272,7 +272,7 @@ TEST(BruteForceTest, BoardsWithoutSolution) {
       {"a clue that leads nowhere", deadEnd},
   };
   for (const NoSolutionCase& c : cases) {
-    for (int mode : {1, 2, 3}) {
+    for (int mode : {kBruteForceFirst, kBruteForceList, kBruteForceUnique}) {
       SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
       SolverFixture f;
       f.Load(c.board);
@@ -285,9 +285,9 @@ TEST(BruteForceTest, BoardsWithoutSolution) {
   }
   SolverFixture f;
   f.Load(zeroCell);
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveZeroCell);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveZeroCell);
   f.Load(deadEnd);
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), SolveStepByStep(*f.solver, 2));
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), SolveStepByStep(*f.solver, kBruteForceList));
 }
 
 TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
@@ -300,14 +300,14 @@ TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
     solver->m_bRunning = 0;
     return true;
   };
-  EXPECT_EQ(f.solver->SolveByBruteForce(3), kSolveAborted);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveAborted);
   EXPECT_EQ(TestHost().pumps, 1);
   EXPECT_EQ(f.solver->m_nSolutions, 0);
   EXPECT_EQ(f.solver->m_bSolutionCopied, 0);
 }
 
 TEST(BruteForceTest, StopAfterAFirstSolutionKeepsWhatWasFound) {
-  for (int mode : {2, 3}) {
+  for (int mode : {kBruteForceList, kBruteForceUnique}) {
     SCOPED_TRACE(mode);
     SolverFixture f;
     f.Load(kEmpty9);
@@ -334,7 +334,8 @@ TEST(BruteForceTest, EndOfTheProgramStopsBothSearches) {
     f.solver->m_bPumpAtEveryLevel = true;
     TestHost().pumps = 0;
     TestHost().onPump = [] { return false; };
-    const int r = stepByStep ? SolveStepByStep(*f.solver, 2) : f.solver->SolveByBruteForce(2);
+    const int r =
+        stepByStep ? SolveStepByStep(*f.solver, kBruteForceList) : f.solver->SolveByBruteForce(kBruteForceList);
     EXPECT_EQ(r, kSolveAborted);
     EXPECT_EQ(TestHost().pumps, 1);
     EXPECT_EQ(f.solver->m_nSolutions, 0);
@@ -347,7 +348,7 @@ TEST(BruteForceTest, BoardSolvedBySinglesAloneNeedsNoSearch) {
   nearlyFull[0] = nearlyFull[40] = nearlyFull[80] = '.';
   f.Load(nearlyFull);
   f.solver->m_bPumpAtEveryLevel = true;
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   EXPECT_EQ(TestHost().pumps, 0);
   EXPECT_EQ(f.solver->m_nSolutions, 1);
   EXPECT_EQ(f.Text(f.board->m_reference), kSolution);
@@ -356,9 +357,9 @@ TEST(BruteForceTest, BoardSolvedBySinglesAloneNeedsNoSearch) {
 TEST(BruteForceTest, RepeatedSearchesStartAfresh) {
   SolverFixture f;
   f.Load(kEmpty9);
-  ASSERT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   f.Load(kBoard);
-  EXPECT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   EXPECT_EQ(f.solver->m_nSolutions, 1);
   EXPECT_EQ(f.Text(f.board->m_reference), kSolution);
 }

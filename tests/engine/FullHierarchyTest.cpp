@@ -135,7 +135,7 @@ void ExpectGuessFinishes(const std::vector<SolvedBoard>& boards) {
     SolverFixture f;
     f.Load(boards[i].clues);
     f.solver->m_bAllowBruteForceTech = 1;
-    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound);
+    ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
     ASSERT_EQ(f.solver->m_nSolutions, 1);
     ASSERT_EQ(f.Text(f.board->m_reference), boards[i].solution);
     CSolveStats stats;
@@ -160,7 +160,7 @@ TEST(FullHierarchy, WithoutTheGuessHardBoardsStayOpenButNothingWrongIsPlaced) {
   for (const SolvedBoard& board : BoardsWithOneSolution({DataFile("top95.txt")})) {
     SolverFixture f;
     f.Load(board.clues);
-    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound);
+    ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
     f.solver->m_bAllowBruteForceTech = 0;
     CSolveStats stats;
     const int result = f.solver->SolveByTechniques(&stats);

@@ -112,7 +112,7 @@ class GenerationTest : public ::testing::Test, protected SolverFixture {
     // A second solver, on a board of its own, counts the solutions with its brute force.
     SolverFixture check;
     check.Load(clues);
-    ASSERT_EQ(check.solver->SolveByBruteForce(3), kSolveFound);
+    ASSERT_EQ(check.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
     EXPECT_EQ(check.solver->m_nSolutions, 1);
     EXPECT_EQ(check.Text(check.board->m_reference), solution);
   }
@@ -308,7 +308,7 @@ TEST(ProvenSolution, LeavesWhatTheUniquenessSearchLeaves) {
       f->solver->ResetSolvedCells();
     }
     EXPECT_EQ(proven.solver->LoadProvenSolution(generator), kSolveFound);
-    EXPECT_EQ(searched.solver->SolveByBruteForce(3), kSolveFound);
+    EXPECT_EQ(searched.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
     const CBoardSolver &p = *proven.solver, &s = *searched.solver;
     EXPECT_EQ(p.m_nSolutions, s.m_nSolutions);
     EXPECT_EQ(p.m_nSolutionLimit, s.m_nSolutionLimit);

@@ -51,7 +51,7 @@ TEST(BruteForceGuess, FiresOnlyWhileAllowedAndWhileTheSolutionIsKnown) {
     SolverFixture f;
     f.Load(kTop95First);
     // The uniqueness search leaves the one solution in the reference grid.
-    ASSERT_EQ(f.solver->SolveByBruteForce(3), kSolveFound);
+    ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound);
     ASSERT_EQ(f.solver->m_nSolutions, 1);
     f.solver->ResetSolvedCells();
     f.solver->m_bAllowBruteForceTech = test.allow;

@@ -59,13 +59,13 @@ TEST(StringTables, EveryLanguageHasTheSameIdsAndPlaceholders) {
 
 TEST(Language, OffsetsFollowTheExactLanguageName) {
   CLanguage* lang = CLanguage::GetLanguage();
-  EXPECT_EQ(lang->GetString(20394), "Unspecified");
+  EXPECT_EQ(lang->GetString(str::kUnspecified), "Unspecified");
   lang->SetLanguage("french");
   EXPECT_EQ(lang->GetOffset(), 0);
   lang->SetLanguage("French");
   EXPECT_EQ(lang->GetOffset(), 1000);
-  EXPECT_EQ(lang->GetString(20394), CLanguage::LookUp(21394));
-  EXPECT_NE(lang->GetString(20394), "Unspecified");
+  EXPECT_EQ(lang->GetString(str::kUnspecified), CLanguage::LookUp(str::kUnspecified + 1000));
+  EXPECT_NE(lang->GetString(str::kUnspecified), "Unspecified");
   lang->SetLanguage("Klingon");
   EXPECT_EQ(lang->GetOffset(), 1000);
   lang->SetLanguage("Dutch");
@@ -76,25 +76,25 @@ TEST(Language, OffsetsFollowTheExactLanguageName) {
 
 TEST(Language, ModesDecorateTheText) {
   CLanguage* lang = CLanguage::GetLanguage();
-  const std::string plain = lang->GetString(20394, 0);
-  EXPECT_EQ(lang->GetString(20394, 1), plain);
-  EXPECT_EQ(lang->GetString(20394, 2), plain);
-  EXPECT_EQ(lang->GetString(20394, 3), plain + ": ");
-  EXPECT_EQ(lang->GetString(20394, 4), " " + plain + " ");
-  EXPECT_EQ(lang->GetString(20394, 5), " " + plain + " ");
+  const std::string plain = lang->GetString(str::kUnspecified, 0);
+  EXPECT_EQ(lang->GetString(str::kUnspecified, 1), plain);
+  EXPECT_EQ(lang->GetString(str::kUnspecified, 2), plain);
+  EXPECT_EQ(lang->GetString(str::kUnspecified, 3), plain + ": ");
+  EXPECT_EQ(lang->GetString(str::kUnspecified, 4), " " + plain + " ");
+  EXPECT_EQ(lang->GetString(str::kUnspecified, 5), " " + plain + " ");
   EXPECT_EQ(lang->GetString(19999), "");
-  EXPECT_EQ(lang->BuildWndText(20394, 0, "X", "Y"), plain + "X Y");
-  EXPECT_EQ(lang->BuildWndText(20394, 7, "X", ""), "X");
+  EXPECT_EQ(lang->BuildWndText(str::kUnspecified, 0, "X", "Y"), plain + "X Y");
+  EXPECT_EQ(lang->BuildWndText(str::kUnspecified, 7, "X", ""), "X");
 }
 
 TEST(Language, StringBufferNeverOverflows) {
   char buffer[6];
   std::memset(buffer, '#', sizeof buffer);
-  CLanguage::GetLanguage()->GetStringBuf(20394, buffer, 4, 0);
+  CLanguage::GetLanguage()->GetStringBuf(str::kUnspecified, buffer, 4, 0);
   EXPECT_STREQ(buffer, "Uns");
   EXPECT_EQ(buffer[4], '#');
   char big[64];
-  EXPECT_STREQ(CLanguage::GetLanguage()->GetStringBuf(20394, big, sizeof big, 3), "Unspecified: ");
+  EXPECT_STREQ(CLanguage::GetLanguage()->GetStringBuf(str::kUnspecified, big, sizeof big, 3), "Unspecified: ");
 }
 
 TEST(Language, TechniqueAndLevelNamesAreInTheTable) {

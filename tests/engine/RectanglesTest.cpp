@@ -235,7 +235,7 @@ TEST(UniqueRectangle, OnABoardWithTwoSolutionsTheRectangleRemovesBothOfThem) {
   const std::string board = ".5.617892987523146162894753.9..652787254386196.827943554978236123.946587876351924";
   SolverFixture f;
   f.Load(board);
-  ASSERT_EQ(f.solver->SolveByBruteForce(2), kSolveFound);
+  ASSERT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   ASSERT_EQ(f.solver->m_nSolutions, 2);
   const int first = f.solver->m_solutions[0][2][3].value;
   const int second = f.solver->m_solutions[1][2][3].value;

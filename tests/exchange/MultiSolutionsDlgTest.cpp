@@ -36,7 +36,7 @@ struct SolutionsFixture {
       if (clues[i] != '.') board->m_grid[i % n][i / n] = CBoardCell{clues[i] - '0', kStateClue, 0, 0};
     solver->RecomputeCandidates();
     board->CountCells();
-    ASSERT_EQ(solver->SolveByBruteForce(2), kSolveFound);
+    ASSERT_EQ(solver->SolveByBruteForce(kBruteForceList), kSolveFound);
   }
 
   void SetUpTwoSolutions() {

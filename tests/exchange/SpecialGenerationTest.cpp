@@ -152,7 +152,7 @@ void ExpectKeptBoard(const SpecialResult& row, int technique, int minOccurrence)
   CBoardSolver solver;
   solver.m_pBoard = board.get();
   solver.SetupBoard(board->m_nSize, 0, "Check", "None", board.get(), false, false);
-  EXPECT_EQ(solver.SolveByBruteForce(3), kSolveFound);
+  EXPECT_EQ(solver.SolveByBruteForce(kBruteForceUnique), kSolveFound);
   EXPECT_EQ(solver.m_nSolutions, 1);
   solver.ResetSolvedCells();
   auto stats = std::make_unique<CSolveStats>();

@@ -136,11 +136,11 @@ TEST_F(BoardInfoPaneTest, FrenchRelabelsEveryLabelAndTheLevel) {
   m_dialog.GenerateBoard(1, 0);
   m_dialog.OnCommand(kIdLanguageFrench);
   ASSERT_EQ(CLanguage::GetLanguage()->GetOffset(), 1000);
-  EXPECT_EQ(m_pane->Label(0)->text().toStdString(), LoadText(20198, kModeColon));
-  EXPECT_EQ(m_pane->Label(5)->text().toStdString(), LoadText(20202, kModeColon));
-  EXPECT_EQ(m_pane->AttributesGroup()->title().toStdString(), LoadText(20481, kModePadded));
-  EXPECT_EQ(m_pane->StatisticsGroup()->title().toStdString(), LoadText(20199, kModePadded));
-  EXPECT_EQ(m_pane->LevelEdit()->text().toStdString(), LoadText(20395));
+  EXPECT_EQ(m_pane->Label(0)->text().toStdString(), LoadText(str::kName, kModeColon));
+  EXPECT_EQ(m_pane->Label(5)->text().toStdString(), LoadText(str::kNumberOfEmptyCells, kModeColon));
+  EXPECT_EQ(m_pane->AttributesGroup()->title().toStdString(), LoadText(str::kBoardAttributes, kModePadded));
+  EXPECT_EQ(m_pane->StatisticsGroup()->title().toStdString(), LoadText(str::kBoardStatistics, kModePadded));
+  EXPECT_EQ(m_pane->LevelEdit()->text().toStdString(), LoadText(str::kVeryEasy));
   EXPECT_NE(m_pane->Label(0)->text().toStdString(), "Name: ");
   m_dialog.OnCommand(kIdLanguageEnglish);
   EXPECT_EQ(m_pane->Label(0)->text().toStdString(), "Name: ");

@@ -282,7 +282,7 @@ TEST_F(HintInfoPaneTest, AHintFillsThePaneAtOnceAndAgainWithoutDuplicates) {
   EXPECT_EQ(m_pane->GetShownPage(), nullptr);
   block.kind = 77;
   m_dialog.RefreshPanes();
-  EXPECT_EQ(m_pane->NameEdit()->toPlainText().toStdString(), LoadText(kStrTechniqueNameBase));
+  EXPECT_EQ(m_pane->NameEdit()->toPlainText().toStdString(), LoadText(str::kUnknown));
   EXPECT_EQ(m_pane->GetShownPage(), nullptr);
 
   m_dialog.GetBoard()->m_bHint = 0;
@@ -295,21 +295,21 @@ TEST_F(HintInfoPaneTest, LanguageSwitchesRelabelHiddenPagesAndKeepTheirColumns) 
   m_dialog.ApplyLanguage(144, "French");
   m_dialog.ApplyLanguage(145, "Spanish");
   m_dialog.ApplyLanguage(144, "French");
-  EXPECT_EQ(m_pane->GetGroup()->title().toStdString(), LoadText(kStrHintInformation, kModePadded));
-  EXPECT_EQ(m_pane->GetLabel()->text().toStdString(), LoadText(kStrSolvingTechnique, kModeColon));
+  EXPECT_EQ(m_pane->GetGroup()->title().toStdString(), LoadText(str::kHintInformation, kModePadded));
+  EXPECT_EQ(m_pane->GetLabel()->text().toStdString(), LoadText(str::kSolvingTechnique, kModeColon));
   for (int i = 0; i < kHintPageCount; ++i) {
     const CTechDetailPage* page = m_pane->GetPage(static_cast<HintPage>(i));
     const HintPageLayout& layout = GetHintPageLayout(page->GetPage());
     EXPECT_EQ(page->LocationLabel()->text().toStdString(), LoadText(layout.locationLabelId, kModeColon));
     if (QTableWidget* list = page->CellsList()) {
       ASSERT_EQ(list->columnCount(), static_cast<int>(layout.columns.size())) << i;
-      EXPECT_EQ(list->horizontalHeaderItem(0)->text().toStdString(), LoadText(kStrIndex)) << i;
+      EXPECT_EQ(list->horizontalHeaderItem(0)->text().toStdString(), LoadText(str::kIndex)) << i;
     }
     if (QTableWidget* chain = page->ChainList()) {
       EXPECT_EQ(chain->columnCount(), 3);
     }
   }
-  EXPECT_NE(LoadText(kStrIndex), "Index");
+  EXPECT_NE(LoadText(str::kIndex), "Index");
 }
 
 }  // namespace

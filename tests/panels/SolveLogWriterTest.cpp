@@ -61,7 +61,7 @@ struct LogFixture {
   // A solve with the whole standard hierarchy, the guess included (it needs the known solution).
   int Solve() {
     solver->m_bAllowBruteForceTech = 1;
-    if (solver->SolveByBruteForce(3) != kSolveFound) return -1;
+    if (solver->SolveByBruteForce(kBruteForceUnique) != kSolveFound) return -1;
     const int result = solver->SolveByTechniques(&solver->m_stats);
     solver->SetLevelFromRating();
     return result;
