@@ -45,6 +45,7 @@
 #include "engine/Registry.h"
 #include "engine/SolveStep.h"
 #include "exchange/BoardFileHooks.h"
+#include "exchange/ExportHooks.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/ImportBoardDlg.h"
 #include "exchange/SpecialBoardGenDlg.h"
@@ -96,8 +97,6 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
 // One command a line, so that each window that arrives takes out only its own line.
 // clang-format off
 constexpr unsigned kPendingCommands[] = {
-    kIdExportClipboard,
-    kIdExportFile,
     kIdCheckUpdate,
     kIdAbout,
 };
@@ -289,6 +288,7 @@ void CTavruneDlg::InitializeLayout() {
   m_pView->SetPainter(std::make_unique<CHintPainter>(*m_pBoard));
   m_pView->InitView(this);
   InstallBoardFileHooks(m_pView->GetDialogHooks(), this);
+  InstallExportHooks(m_pView->GetDialogHooks(), this);
   m_pView->GetDialogHooks().importBoards = [this](CBoard& board, CBoardSolver& solver, const std::string& drive,
                                                   const std::string& dir, int source, int assignmentType) {
     return CImportBoardDlg::Run(this, board, solver, drive, dir, source, assignmentType);
@@ -876,6 +876,13 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       return true;
     case kIdSolveLogically:
       ShowElapsed(view.SolveLogically(), str::kSolvingTime);
+      return true;
+    case kIdExportClipboard:
+      SetStatusText(LoadText(view.ExportToClipboard() > 0 ? 20248 : 20249), CStatusText::kDefaultLife, false);
+      return true;
+    case kIdExportFile:
+      SetStatusText(LoadText(view.ExportToFile(m_strDrive, m_strDirectory) > 0 ? 20248 : 20249),
+                    CStatusText::kDefaultLife, false);
       return true;
     case kIdImportClipboard: {
       const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 1) != 0;

@@ -634,16 +634,19 @@ int CTavruneView::ImportBoards(const std::string& drive, const std::string& dir,
   return imported ? 1 : 0;
 }
 
+// The exports report 1 only when the text went out, so that Cancel is not announced as an export.
 int CTavruneView::ExportToFile(const std::string& drive, const std::string& dir) {
-  if (HasBoard() && m_hooks.exportToFile)
-    m_hooks.exportToFile(*m_pBoard, drive, dir, m_pBoard->m_nViewMode, m_pBoardSolver->m_bSolutionKnown != 0);
-  return 1;
+  const bool exported =
+      HasBoard() && m_hooks.exportToFile &&
+      m_hooks.exportToFile(*m_pBoard, drive, dir, m_pBoard->m_nViewMode, m_pBoardSolver->m_bSolutionKnown != 0);
+  return exported ? 1 : 0;
 }
 
 int CTavruneView::ExportToClipboard() {
-  if (HasBoard() && m_hooks.exportToClipboard)
-    m_hooks.exportToClipboard(*m_pBoard, m_pBoard->m_nViewMode, m_pBoardSolver->m_bSolutionKnown != 0);
-  return 1;
+  const bool exported =
+      HasBoard() && m_hooks.exportToClipboard &&
+      m_hooks.exportToClipboard(*m_pBoard, m_pBoard->m_nViewMode, m_pBoardSolver->m_bSolutionKnown != 0);
+  return exported ? 1 : 0;
 }
 
 void CTavruneView::EnterNewBoard() {

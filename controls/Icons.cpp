@@ -193,6 +193,32 @@ void DrawPageOf(QPainter& p) {
   DrawPage(p, Columns, Rows, Current);
 }
 
+void DrawExport(QPainter& p) {
+  // A sheet with an arrow leaving it to the right.
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4.5, 4.5, 16, 23));
+  p.setPen(QPen(kOutline.lighter(160), 1.5));
+  for (double y : {10.0, 14.0, 18.0, 22.0}) p.drawLine(QPointF(8, y), QPointF(16, y));
+  QPen arrow(kGreen, 3.5);
+  arrow.setCapStyle(Qt::RoundCap);
+  arrow.setJoinStyle(Qt::RoundJoin);
+  p.setPen(arrow);
+  p.drawLine(QPointF(14, 16), QPointF(27, 16));
+  p.drawPolyline(QPolygonF({QPointF(22, 11), QPointF(27, 16), QPointF(22, 21)}));
+}
+
+void DrawBrowse(QPainter& p) {
+  // An open folder.
+  const QColor folder(0xE8, 0xB4, 0x3C);
+  p.setPen(QPen(folder.darker(140), 1.5));
+  p.setBrush(folder.darker(110));
+  p.drawPolygon(
+      QPolygonF({QPointF(3, 8), QPointF(12, 8), QPointF(14, 11), QPointF(27, 11), QPointF(27, 26), QPointF(3, 26)}));
+  p.setBrush(folder);
+  p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(30, 15), QPointF(27, 26)}));
+}
+
 struct IconPainter {
   int id;
   void (*draw)(QPainter&);
@@ -206,8 +232,10 @@ constexpr IconPainter kPainters[] = {
     {kIconOk, DrawOk},
     {kIconSaveBoard, DrawSaveBoard},
     {kIconViewAttributes, DrawViewAttributes},
+    {kIconExport, DrawExport},
     {kIconCurrentItem, DrawCurrentItem},
     {kIconStop, DrawStop},
+    {kIconBrowse, DrawBrowse},
     {kIconMoveDown, DrawMoveDown},
     {kIconMoveUp, DrawMoveUp},
     {kIconResetDefaults, DrawResetDefaults},

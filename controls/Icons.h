@@ -13,6 +13,7 @@ enum IconId : int {
   kIconOk = 301,
   kIconSaveBoard = 373,
   kIconViewAttributes = 395,
+  kIconExport = 398,
   kIconMoveDown = 367,
   kIconMoveUp = 368,
   kIconResetDefaults = 369,
@@ -34,6 +35,7 @@ enum IconId : int {
   kIconSixBoardsCurrent = 471,
   kIconTwelveBoards = 480,
   kIconTwelveBoardsCurrent = 481,
+  kIconBrowse = 445,
 };
 
 // The icon of a resource id; a null icon for an id that has none.

@@ -32,7 +32,6 @@ namespace {
 enum ImportIcon : int {
   kIconImport = 399,
   kIconViewResults = 395,
-  kIconBrowse = 445,
   kIconBatch = 446,
   kIconSelectAll = 448,
   kIconUnselectAll = 449,

@@ -19,6 +19,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
+#include "exchange/ExportBoardsDlg.h"
+#include "exchange/ExportFileDlg.h"
 #include "exchange/MultiSolutionsList.h"
 
 namespace {
@@ -39,7 +41,6 @@ enum MultiSolutionsControl : int {
 };
 
 enum MultiSolutionsIcon : int {
-  kIconExport = 398,
   kIconSelectAll = 448,
   kIconUnselectAll = 449,
 };
@@ -250,6 +251,16 @@ void CMultiSolutionsDlg::ExportSelectedBoards(int count) {
   RunBoardListExport(solutions, *m_pBoard);
 }
 
-void CMultiSolutionsDlg::RunSingleBoardExport(CBoard&, CBoard&) {}
+void CMultiSolutionsDlg::RunSingleBoardExport(CBoard& solution, CBoard& ambiguous) {
+  CExportFileDlg dialog(this);
+  dialog.m_pBoard = &solution;
+  dialog.m_pAmbiguous = &ambiguous;
+  dialog.exec();
+}
 
-void CMultiSolutionsDlg::RunBoardListExport(std::vector<std::unique_ptr<CBoard>>&, CBoard&) {}
+void CMultiSolutionsDlg::RunBoardListExport(std::vector<std::unique_ptr<CBoard>>& solutions, CBoard& ambiguous) {
+  CExportBoardsDlg dialog(this);
+  for (const auto& solution : solutions) dialog.m_boards.push_back(solution.get());
+  dialog.m_pAmbiguous = &ambiguous;
+  dialog.exec();
+}

@@ -59,7 +59,6 @@ class CMultiSolutionsDlg : public CBannerResizingDialog {
   bool OnInitDialog() override;
   // Where the export dialogs open: the single-board export and the board-list export, both in their
   // solutions mode (the ambiguous board's clues before each solution, digits, solution not known).
-  // They do nothing until those dialogs exist.
   virtual void RunSingleBoardExport(CBoard& solution, CBoard& ambiguous);
   virtual void RunBoardListExport(std::vector<std::unique_ptr<CBoard>>& solutions, CBoard& ambiguous);
   // Whether the two export dialogs exist; the export button stays disabled until they do.

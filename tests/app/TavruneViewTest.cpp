@@ -484,8 +484,8 @@ TEST_F(TavruneViewTest, UnsetDialogHooksChangeNothing) {
   EXPECT_EQ(view.ImportBoards("", "", 0), 0);
   EXPECT_EQ(view.SaveBoard("", "", false), 0);
   EXPECT_EQ(view.DeleteBoard("", ""), 0);
-  EXPECT_EQ(view.ExportToFile("", ""), 1);
-  EXPECT_EQ(view.ExportToClipboard(), 1);
+  EXPECT_EQ(view.ExportToFile("", ""), 0);
+  EXPECT_EQ(view.ExportToClipboard(), 0);
   EXPECT_EQ(view.SpecialGeneration("", ""), 0);
   view.AssignWordokuLetters();
   EXPECT_EQ(board().m_nClues, clues);

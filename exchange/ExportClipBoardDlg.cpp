@@ -1,0 +1,38 @@
+#include "exchange/ExportClipBoardDlg.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+#include "app/Clipboard.h"
+#include "engine/Host.h"
+#include "exchange/ExportPreview.h"
+
+namespace {
+
+enum ExportClipBoardText : unsigned {
+  kStrTitle = 20049,
+  kStrClipBoardContent = 20050,
+  kStrExportToClipBoard = 20051,
+};
+
+}  // namespace
+
+CExportClipBoardDlg::CExportClipBoardDlg(QWidget* parent)
+    : CExportDlg(kTemplateId, {kStrTitle, kStrClipBoardContent, kStrExportToClipBoard}, ExportText::kSingleBoardFormats,
+                 false, parent) {
+  m_pPreview = MakeTextPreview(ContentFrame());
+  SetPreviewWidget(m_pPreview);
+  m_copyToClipboard = [](const std::string& text) { return CopyTextToClipboard(text); };
+}
+
+void CExportClipBoardDlg::FillPreview() {
+  m_strText = m_pBoard ? ExportText::SingleBoardText(*m_pBoard, nullptr, m_nFormat, CurrentOptions()) : "";
+  m_pPreview->setPlainText(QString::fromStdString(m_strText));
+}
+
+bool CExportClipBoardDlg::PreviewReady() const { return m_strText.size() >= ExportText::kMinBoardText; }
+
+void CExportClipBoardDlg::ExportWithoutFile() {
+  if (!m_copyToClipboard(m_strText))
+    EngineHost().MessageBox("Internal Error in CExportClipBoardDlg::OnOK() !!! Contact Harlox", MB_OK);
+}
