@@ -150,6 +150,9 @@ bool CExportDlg::OnInitDialog() {
   if (m_bWithFile) {
     m_strFolder = ExportText::StartFolder(Settings::GetString(kSettingExportPath, ""), DocumentsFolder());
     m_pFolder->setText(Qs(m_strFolder));
+    // The folder is changed with Browse; what the user types first is the name.
+    m_pFolder->setFocusPolicy(Qt::NoFocus);
+    m_pName->setFocus();
   }
   // The file exports start without a name, so their OK starts disabled; the clipboard's follows
   // its preview alone.
