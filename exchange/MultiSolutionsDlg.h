@@ -61,8 +61,8 @@ class CMultiSolutionsDlg : public CBannerResizingDialog {
   // solutions mode (the ambiguous board's clues before each solution, digits, solution not known).
   virtual void RunSingleBoardExport(CBoard& solution, CBoard& ambiguous);
   virtual void RunBoardListExport(std::vector<std::unique_ptr<CBoard>>& solutions, CBoard& ambiguous);
-  // Whether the two export dialogs exist; the export button stays disabled until they do.
-  virtual bool HasExportDialogs() const { return false; }
+  // Whether the two export dialogs can be opened; a dialog without them keeps the button disabled.
+  virtual bool HasExportDialogs() const { return true; }
 
  private:
   void SetTexts();
