@@ -23,11 +23,11 @@
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "engine/TechHierarchy.h"
+#include "exchange/ExportHooks.h"
 
 namespace {
 
 enum SpecialDlgIcon : int {
-  kIconExport = 398,
   kIconImport = 399,
   kIconStart = 442,
   kIconSelectAll = 448,
@@ -173,6 +173,7 @@ bool CSpecialBoardGenDlg::Run(QWidget* parent, CBoard& board, const std::string&
   dialog.m_pHierarchy = &hierarchy;
   dialog.m_strDrive = drive;
   dialog.m_strDirectory = dir;
+  InstallSpecialGenerationExports(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

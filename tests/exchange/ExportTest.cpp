@@ -29,9 +29,12 @@
 #include "exchange/ExportBoardsDlg.h"
 #include "exchange/ExportClipBoardDlg.h"
 #include "exchange/ExportFileDlg.h"
+#include "exchange/ExportHooks.h"
 #include "exchange/ExportText.h"
 #include "exchange/ImportScanner.h"
 #include "exchange/MultiSolutionsDlg.h"
+#include "exchange/SpecialBoardGenDlg.h"
+#include "exchange/SpecialGeneration.h"
 #include "support/TestHost.h"
 
 using namespace ExportText;
@@ -523,4 +526,26 @@ TEST_F(Export, TheMainWindowsExportCommandsSayWhetherTheyExported) {
   window.OnCommand(kIdExportFile);
   EXPECT_EQ(window.GetStatus().GetText(), "Board Exported Successfully to File . ");
   EXPECT_EQ(Bytes(folder + "/from-menu.txt"), ClueSymbols(board, false) + "\r\n");
+}
+
+TEST_F(Export, SpecialGenerationResultsGoToTheListExportWithTheRunsCriteria) {
+  CSpecialBoardGenDlg special;
+  InstallSpecialGenerationExports(special);
+  ASSERT_TRUE(special.m_exportSingle && special.m_exportList);
+  std::vector<std::unique_ptr<CBoard>> boards;
+  boards.push_back(std::make_unique<CBoard>());
+  MakeBoard(*boards.back(), 9, false);
+  SpecialCriteria criteria;
+  criteria.nTechnique = 33;
+  criteria.nBoardsWanted = 5;
+  std::vector<std::string> report;
+  WhenOpen<CExportBoardsDlg>([&report](CExportBoardsDlg& d) {
+    d.OnFormatChange(kFormatSpecialReport);
+    report = d.PreviewLines();
+    Click(d.CancelButton());
+  });
+  special.m_exportList(boards, 0, "", "", criteria);
+  ASSERT_EQ(report.size(), 8u + 9);
+  EXPECT_EQ(report[2], "Number of Boards: 5");
+  EXPECT_EQ(report.back(), ClueSymbols(*boards[0], false));
 }
