@@ -32,14 +32,6 @@ enum : int {
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
-void FillCombo(QComboBox* combo, unsigned base, int count) {
-  const QSignalBlocker block(combo);
-  const int keep = combo->currentIndex();
-  combo->clear();
-  for (int i = 0; i < count; ++i) combo->addItem(Text(base + static_cast<unsigned>(i)));
-  combo->setCurrentIndex(keep);
-}
-
 // A stored value outside the list selects nothing rather than a wrong entry.
 void SelectIndex(QComboBox* combo, int index) {
   const QSignalBlocker block(combo);

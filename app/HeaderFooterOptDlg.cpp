@@ -26,14 +26,6 @@ constexpr const char* kFontNames[] = {"Arial", "Times New Roman", "Courier New",
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
-void FillCombo(QComboBox* combo, unsigned base, int count) {
-  const QSignalBlocker block(combo);
-  const int keep = combo->currentIndex();
-  combo->clear();
-  for (int i = 0; i < count; ++i) combo->addItem(Text(base + static_cast<unsigned>(i)));
-  combo->setCurrentIndex(keep);
-}
-
 }  // namespace
 
 CHeaderFooterOptDlg::CHeaderFooterOptDlg(CBoard* board, bool header, QWidget* parent)

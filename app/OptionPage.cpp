@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
 #include "controls/Icons.h"
 #include "engine/Host.h"
+#include "engine/Language.h"
 
 namespace {
 
@@ -86,6 +88,14 @@ CButtonColourPicker* COptionPage::MakePicker(int controlId, QWidget* parent) {
   picker->SetAlignment(1);
   picker->SetStandardShade();
   return picker;
+}
+
+void COptionPage::FillCombo(QComboBox* combo, unsigned first, int count) {
+  const QSignalBlocker block(combo);
+  const int keep = combo->currentIndex();
+  combo->clear();
+  for (int i = 0; i < count; ++i) combo->addItem(QString::fromStdString(LoadText(first + static_cast<unsigned>(i))));
+  combo->setCurrentIndex(keep);
 }
 
 QComboBox* COptionPage::MakeCombo(QWidget* parent) {

@@ -59,6 +59,8 @@ class COptionPage : public QWidget {
   // Small builders shared by the pages.
   static CButtonColourPicker* MakePicker(int controlId, QWidget* parent);
   static QComboBox* MakeCombo(QWidget* parent);
+  // Refills a combo with count texts from first on, keeping its selection.
+  static void FillCombo(QComboBox* combo, unsigned first, int count);
   void Notify() { NotifyOptionsChanged(this); }
 
   CBoard* m_pBoard;
