@@ -878,12 +878,13 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       ShowElapsed(view.SolveLogically(), str::kSolvingTime);
       return true;
     case kIdExportClipboard:
-      SetStatusText(LoadText(view.ExportToClipboard() > 0 ? 20248 : 20249), CStatusText::kDefaultLife, false);
-      return true;
-    case kIdExportFile:
-      SetStatusText(LoadText(view.ExportToFile(m_strDrive, m_strDirectory) > 0 ? 20248 : 20249),
+    case kIdExportFile: {
+      const bool exported =
+          (id == kIdExportFile ? view.ExportToFile(m_strDrive, m_strDirectory) : view.ExportToClipboard()) > 0;
+      SetStatusText(LoadText(exported ? str::kBoardExportedSuccessfullyToFile : str::kNoBoardExported),
                     CStatusText::kDefaultLife, false);
       return true;
+    }
     case kIdImportClipboard: {
       const bool imported = view.ImportBoards(m_strDrive, m_strDirectory, 1) != 0;
       SetStatusText(LoadText(imported ? str::kBoardImportedSuccessfullyFromClipboard : str::kNoBoardImported),

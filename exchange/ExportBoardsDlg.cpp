@@ -3,21 +3,17 @@
 #include <QGroupBox>
 
 #include "controls/FontListBox.h"
+#include "engine/Language.h"
 
 namespace {
-
-enum ExportBoardsText : unsigned {
-  kStrTitle = 20036,
-  kStrFileContent = 20047,
-  kStrExportToFile = 20048,
-};
 
 constexpr int kListFontSize = 12;
 
 }  // namespace
 
 CExportBoardsDlg::CExportBoardsDlg(QWidget* parent)
-    : CExportDlg(kTemplateId, {kStrTitle, kStrFileContent, kStrExportToFile}, ExportText::kListFormats, true, parent) {
+    : CExportDlg(kTemplateId, {str::kExportBoardToTextFile, str::kFileContent, str::kExportToFile},
+                 ExportText::kListFormats, true, parent) {
   m_pPreview = new CFontListBox(ContentFrame());
   m_pPreview->setMinimumSize(560, 300);
   SetPreviewWidget(m_pPreview);

@@ -5,21 +5,12 @@
 
 #include "app/Clipboard.h"
 #include "engine/Host.h"
+#include "engine/Language.h"
 #include "exchange/ExportPreview.h"
 
-namespace {
-
-enum ExportClipBoardText : unsigned {
-  kStrTitle = 20049,
-  kStrClipBoardContent = 20050,
-  kStrExportToClipBoard = 20051,
-};
-
-}  // namespace
-
 CExportClipBoardDlg::CExportClipBoardDlg(QWidget* parent)
-    : CExportDlg(kTemplateId, {kStrTitle, kStrClipBoardContent, kStrExportToClipBoard}, ExportText::kSingleBoardFormats,
-                 false, parent) {
+    : CExportDlg(kTemplateId, {str::kExportSudokuBoardToClipBoard, str::kClipBoardContent, str::kExportToClipBoard},
+                 ExportText::kSingleBoardFormats, false, parent) {
   m_pPreview = MakeTextPreview(ContentFrame());
   SetPreviewWidget(m_pPreview);
   m_copyToClipboard = [](const std::string& text) { return CopyTextToClipboard(text); };

@@ -21,21 +21,6 @@
 
 namespace {
 
-enum ExportDlgText : unsigned {
-  kStrBoardExport = 20038,
-  kStrBrowse = 20040,
-  kStrExportPath = 20041,
-  kStrFileName = 20042,
-  kStrExportOptions = 20043,
-  kStrExportCluesOnly = 20044,
-  kStrExportAll = 20045,
-  kStrExportFormat = 20046,
-  kStrFileExists = 20276,
-  kStrCancel = 20431,
-  kStrNotExported = 20682,
-  kStrAllOfAnUnsolvedBoard = 20683,
-};
-
 constexpr const char* kBrowseTitle = "Select Directory for Board Export";
 
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
@@ -165,19 +150,19 @@ void CExportDlg::LocalizeControls() {
   const QString title = Text(m_texts.title);
   SetBannerTitle(title);
   setWindowTitle(title);
-  m_pExportGroup->setTitle(Text(kStrBoardExport, kModePadded));
+  m_pExportGroup->setTitle(Text(str::kBoardExport, kModePadded));
   if (m_bWithFile) {
-    m_pFolderLabel->setText(Text(kStrExportPath, kModeColon));
-    m_pBrowse->setText(Text(kStrBrowse));
-    m_pNameLabel->setText(Text(kStrFileName, kModeColon));
+    m_pFolderLabel->setText(Text(str::kExportPath, kModeColon));
+    m_pBrowse->setText(Text(str::kBrowse));
+    m_pNameLabel->setText(Text(str::kFileName, kModeColon));
   }
-  m_pOptionsGroup->setTitle(Text(kStrExportOptions, kModePadded));
-  m_pCluesOnly->setText(Text(kStrExportCluesOnly));
-  m_pAll->setText(Text(kStrExportAll));
-  m_pFormatLabel->setText(Text(kStrExportFormat, kModeColon));
+  m_pOptionsGroup->setTitle(Text(str::kExportOptions, kModePadded));
+  m_pCluesOnly->setText(Text(str::kExportCluesOnly));
+  m_pAll->setText(Text(str::kExportAll));
+  m_pFormatLabel->setText(Text(str::kExportFormat, kModeColon));
   m_pContentGroup->setTitle(Text(m_texts.contentFrame, kModePadded));
   m_pOk->setText(Text(m_texts.okButton));
-  m_pCancel->setText(Text(kStrCancel));
+  m_pCancel->setText(Text(str::kCancel));
 }
 
 ExportText::Options CExportDlg::CurrentOptions() const { return {m_bAllValues, m_bWordoku, m_bSolutionKnown}; }
@@ -198,7 +183,8 @@ void CExportDlg::OnCluesOnly() {
 
 void CExportDlg::OnExportAll() {
   // Without a known solution the values placed so far are all there is to export.
-  if (!m_bSolutionKnown) EngineHost().MessageBox(LoadText(kStrAllOfAnUnsolvedBoard), MB_OK | MB_ICONINFORMATION);
+  if (!m_bSolutionKnown)
+    EngineHost().MessageBox(LoadText(str::kTheSolutionOfThisBoardIsNotKnown), MB_OK | MB_ICONINFORMATION);
   m_bAllValues = true;
   m_pCluesOnly->setChecked(false);
   m_pAll->setChecked(true);
@@ -237,8 +223,8 @@ bool CExportDlg::ConfirmTarget(std::string& path) {
       EngineHost().MessageBox(check.question, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
     return false;
   path = check.path;
-  if (FileSystem::FileExists(path) &&
-      EngineHost().MessageBox(LoadText(kStrFileExists), MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+  if (FileSystem::FileExists(path) && EngineHost().MessageBox(LoadText(str::kFileAlreadyExistOverwriteExistingFile),
+                                                              MB_OKCANCEL | MB_ICONWARNING) != IDOK)
     return false;
   return true;
 }
@@ -254,7 +240,7 @@ void CExportDlg::OnOK() {
   std::string error;
   if (!WriteExport(path, error)) {
     // The dialog stays open so that another name or folder can be tried.
-    EngineHost().MessageBox(LoadText(kStrNotExported) + "\n" + error, MB_OK | MB_ICONWARNING);
+    EngineHost().MessageBox(LoadText(str::kTheBoardCouldNotBeExportedTheFile) + "\n" + error, MB_OK | MB_ICONWARNING);
     return;
   }
   m_strWritten = path;

@@ -3,21 +3,12 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "engine/Language.h"
 #include "exchange/ExportPreview.h"
 
-namespace {
-
-enum ExportFileText : unsigned {
-  kStrTitle = 20036,
-  kStrFileContent = 20047,
-  kStrExportToFile = 20048,
-};
-
-}  // namespace
-
 CExportFileDlg::CExportFileDlg(QWidget* parent)
-    : CExportDlg(kTemplateId, {kStrTitle, kStrFileContent, kStrExportToFile}, ExportText::kSingleBoardFormats, true,
-                 parent) {
+    : CExportDlg(kTemplateId, {str::kExportBoardToTextFile, str::kFileContent, str::kExportToFile},
+                 ExportText::kSingleBoardFormats, true, parent) {
   m_pPreview = MakeTextPreview(ContentFrame());
   SetPreviewWidget(m_pPreview);
 }

@@ -14,27 +14,6 @@ namespace ExportText {
 
 namespace {
 
-enum ExportTextId : unsigned {
-  kStrNumberOfBoards = 20084,
-  kStrDifficultyLevel = 20196,
-  kStrNumberOfClues = 20200,
-  kStrSpecialGeneration = 20208,
-  kStrTechniqueToInclude = 20210,
-  kStrGenerationAttempts = 20212,
-  kStrMinimumLevel = 20213,
-  kStrMaximumLevel = 20214,
-  kStrMinimumOccurence = 20215,
-  kStrAttemptIndex = 20222,
-  kStrNumberOfOccurrence = 20223,
-  kStrBoardScore = 20224,
-  kStrNotStandardExtension = 20274,
-  kStrNotStandardExtensions = 20275,
-  kStrIndex = 20427,
-  kStrBoard = 20432,
-  kStrNameIsAFolder = 20680,
-  kStrNoSuchFolder = 20681,
-};
-
 constexpr std::array<Format, kListFormats> kFormats = {{
     {"Web Friendly Format (.txt)", {".txt", ""}, 1},
     {"VBForums Contest Format (.msk, .sol)", {".msk", ".sol"}, 2},
@@ -120,25 +99,25 @@ std::string SingleBoardText(const CBoard& board, const CBoard* ambiguous, int fo
 std::vector<std::string> SpecialGenerationReport(const std::vector<const CBoard*>& boards,
                                                  const SpecialReportCriteria& criteria, const Options& options) {
   std::vector<std::string> lines = {
-      std::string(kProductText) + " " + LoadText(kStrSpecialGeneration),
+      std::string(kProductText) + " " + LoadText(str::kSpecialBoardGeneration),
       "",
-      Labelled(kStrNumberOfBoards, criteria.boardsWanted),
-      Labelled(kStrGenerationAttempts, criteria.attempts),
-      Labelled(kStrTechniqueToInclude, LoadText(kStrTechniqueNameBase + static_cast<unsigned>(criteria.technique))),
-      Labelled(kStrMinimumLevel, LevelName(criteria.minLevel)),
-      Labelled(kStrMaximumLevel, LevelName(criteria.maxLevel)),
-      Labelled(kStrMinimumOccurence, criteria.minOccurrence),
+      Labelled(str::kNumberOfBoards, criteria.boardsWanted),
+      Labelled(str::kNumberOfGenerationAttempts, criteria.attempts),
+      Labelled(str::kTechniqueToInclude, LoadText(kStrTechniqueNameBase + static_cast<unsigned>(criteria.technique))),
+      Labelled(str::kMinimumLevel, LevelName(criteria.minLevel)),
+      Labelled(str::kMaximumLevel, LevelName(criteria.maxLevel)),
+      Labelled(str::kMinimumOccurence, criteria.minOccurrence),
   };
   for (const CBoard* board : boards) {
     lines.insert(lines.end(), {
                                   " ",
-                                  Labelled(kStrIndex, board->m_nSpecialResultIndex),
-                                  Labelled(kStrAttemptIndex, board->m_nSpecialAttempt),
-                                  Labelled(kStrNumberOfClues, board->m_nClues),
-                                  Labelled(kStrNumberOfOccurrence, board->m_nSpecialOccurrences),
-                                  Labelled(kStrDifficultyLevel, board->m_strSpecialLevelName),
-                                  Labelled(kStrBoardScore, board->m_nRating),
-                                  LoadText(kStrBoard) + ": ",
+                                  Labelled(str::kIndex, board->m_nSpecialResultIndex),
+                                  Labelled(str::kAttemptIndex, board->m_nSpecialAttempt),
+                                  Labelled(str::kNumberOfClues, board->m_nClues),
+                                  Labelled(str::kNumberOfOccurrence, board->m_nSpecialOccurrences),
+                                  Labelled(str::kDifficultyLevel, board->m_strSpecialLevelName),
+                                  Labelled(str::kBoardScore, board->m_nRating),
+                                  LoadText(str::kBoard) + ": ",
                                   CellsLine(*board, options),
                               });
   }
@@ -177,9 +156,10 @@ ExtensionCheck CheckExtension(const std::string& path, int format) {
   for (int i = 0; i < f.extensionCount; ++i)
     if (Upper(typed) == Upper(f.extensions[static_cast<std::size_t>(i)])) return check;
   check.verdict = ExtensionCheck::kAsk;
-  check.question = f.extensionCount == 2
-                       ? FillIn(LoadText(kStrNotStandardExtensions), Upper(typed), f.extensions[0], f.extensions[1])
-                       : FillIn(LoadText(kStrNotStandardExtension), Upper(typed), f.extensions[0], "");
+  check.question = f.extensionCount == 2 ? FillIn(LoadText(str::kExtentionIsNotTheStandardExtentionOrFor), Upper(typed),
+                                                  f.extensions[0], f.extensions[1])
+                                         : FillIn(LoadText(str::kExtentionIsNotTheStandardExtentionForThis),
+                                                  Upper(typed), f.extensions[0], "");
   return check;
 }
 
@@ -198,8 +178,8 @@ std::string WithSeparator(const std::string& folder) {
 
 std::string TargetProblem(const std::string& folder, const std::string& name) {
   if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
-    return LoadText(kStrNameIsAFolder) + "\n" + name;
-  if (!FileSystem::IsDirectory(folder)) return LoadText(kStrNoSuchFolder) + "\n" + folder;
+    return LoadText(str::kAFileNameCannotNameAFolderType) + "\n" + name;
+  if (!FileSystem::IsDirectory(folder)) return LoadText(str::kTheExportFolderDoesNotExistPleaseChoose) + "\n" + folder;
   return {};
 }
 

@@ -340,7 +340,7 @@ TEST_F(Export, OptionsChangeThePreviewAndExportAllOfAnUnsolvedBoardSaysWhatItWri
   EXPECT_EQ(dialog->PreviewText(), ClueSymbols(nine, false));
   ClickRadio(dialog->ExportAllButton());
   ASSERT_EQ(TestHost().messages.size(), 1u);
-  EXPECT_EQ(TestHost().messages[0], LoadText(20683));
+  EXPECT_EQ(TestHost().messages[0], LoadText(str::kTheSolutionOfThisBoardIsNotKnown));
   EXPECT_EQ(dialog->PreviewText(), ClueSymbols(nine, false, true));
   EXPECT_EQ(dialog->Preview()->toPlainText().toStdString(), dialog->PreviewText());
 
