@@ -1,5 +1,6 @@
 #include "app/TavruneApp.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,12 @@
 #include "app/InterruptGuard.h"
 #include "app/Product.h"
 #include "app/QtEngineHost.h"
+#include "app/SplashDlg.h"
 #include "app/TavruneCommandLineInfo.h"
 #include "app/TavruneDlg.h"
 #include "app/TerminalOffLineProgress.h"
+#include "app/UpdateCheck.h"
+#include "app/UpdateInfoDlg.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -129,12 +133,30 @@ int CTavruneApp::RunOffLineGeneration(CTavruneCommandLineInfo& info) {
   return signal != 0 ? kExitSignalBase + signal : kExitStopped;
 }
 
+bool CTavruneApp::ShowSplashScreen() {
+  CSplashDlg splash(m_pUpdateCheck.get());
+  QEventLoop wait;
+  QObject::connect(&splash, &CSplashDlg::closed, &wait, &QEventLoop::quit);
+  splash.show();
+  // The event loop waits for the splash to close; nothing spins meanwhile.
+  if (splash.GetCountdown() > 0) wait.exec();
+  return true;
+}
+
 int CTavruneApp::RunMainWindow() {
   int result = 1;
+  if (!m_pUpdateCheck) m_pUpdateCheck = std::make_unique<CUpdateCheck>();
+  ShowSplashScreen();
   {
     CTavruneDlg dialog;
+    dialog.SetUpdateCheck(m_pUpdateCheck.get());
     if (dialog.OnInitDialog()) {
       dialog.show();
+      if (m_pUpdateCheck->GetStatus() == kUpdateNewer) {
+        CUpdateInfoDlg info(*m_pUpdateCheck, false, &dialog);
+        info.exec();
+        Settings::SetDword("NoUpdateCheck", info.GetDoNotCheck() ? 1 : 0);
+      }
       result = QGuiApplication::exec();
     }
   }

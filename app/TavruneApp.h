@@ -9,6 +9,7 @@
 #include <vector>
 
 class CQtEngineHost;
+class CUpdateCheck;
 class CTavruneCommandLineInfo;
 
 // The process's exit status.
@@ -40,6 +41,10 @@ class CTavruneApp {
   int RunCommandLine(CTavruneCommandLineInfo& info);
   int RunOffLineGeneration(CTavruneCommandLineInfo& info);
   int RunMainWindow();
+  // Shows the splash and returns once it has closed; its first tick runs the automatic update
+  // check.
+  bool ShowSplashScreen();
 
   std::unique_ptr<CQtEngineHost> m_pHost;
+  std::unique_ptr<CUpdateCheck> m_pUpdateCheck;
 };

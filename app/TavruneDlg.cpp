@@ -33,6 +33,7 @@
 #include "app/OptionsDlg.h"
 #include "app/Product.h"
 #include "app/TechHierarchyDlg.h"
+#include "app/UpdateCheck.h"
 #include "app/ValueButtonBar.h"
 #include "controls/FontButton.h"
 #include "controls/ShadeButton.h"
@@ -94,13 +95,8 @@ constexpr std::array<ButtonIcon, 5> kButtonIcons = {
     {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
 
 // Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
-// One command a line, so that each window that arrives takes out only its own line.
-// clang-format off
-constexpr unsigned kPendingCommands[] = {
-    kIdCheckUpdate,
-    kIdAbout,
-};
-// clang-format on
+// Every command has its window now, so the list is empty.
+constexpr std::array<unsigned, 0> kPendingCommands{};
 
 // Commands that change the board, or read it while a dialog of their own runs; none of them may
 // start while another is under way.
@@ -980,6 +976,12 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
       return true;
     case kIdMultiBoardPrint:
       OnMultiBoardPrint();
+      return true;
+    case kIdCheckUpdate:
+      OnCheckForUpdate();
+      return true;
+    case kIdAbout:
+      OnAbout();
       return true;
     case kIdHomePage:
       QDesktopServices::openUrl(QUrl(ToQt(Settings::GetString(kSettingHomePage, kDefaultHomePage))));

@@ -20,8 +20,10 @@ class CBoard;
 class CBoardPrinter;
 class CBoardSolver;
 class CMultiBoardPrintDlg;
+class CUpdateCheck;
 class CSolveStep;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -128,6 +130,16 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   void OnPrintPreview();
   void OnMultiBoardPrint();
   CBoardPrinter* GetPrinter() const { return m_pPrinter; }
+
+  // ---- Help ----
+  // The update check of the application; without one the window makes its own.
+  void SetUpdateCheck(CUpdateCheck* check) { m_pUpdateCheck = check; }
+  CUpdateCheck* GetUpdateCheck();
+  // Check for Update: the update information dialog, which checks at once.
+  void OnCheckForUpdate();
+  void OnAbout();
+  // Seam for the tests: how a Help dialog runs instead of modally.
+  void SetHelpDialogRunner(std::function<int(QDialog&)> run) { m_runHelpDlg = std::move(run); }
   // Seams for the tests: where Print Board sends the pages instead of the print dialog, and how the
   // multi-board dialog runs instead of modally.
   void SetPrintOverride(std::function<void(CBoardPrinter&)> print) { m_printOverride = std::move(print); }
@@ -224,6 +236,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   CBoardPrinter* m_pPrinter = nullptr;
   std::function<void(CBoardPrinter&)> m_printOverride;
   std::function<int(CMultiBoardPrintDlg&)> m_runMultiBoardDlg;
+  CUpdateCheck* m_pUpdateCheck = nullptr;
+  std::unique_ptr<CUpdateCheck> m_pOwnUpdateCheck;
+  std::function<int(QDialog&)> m_runHelpDlg;
   QSplitter* m_pSplitter = nullptr;
   QTabWidget* m_pTabs = nullptr;
   std::array<QWidget*, 3> m_panes{};

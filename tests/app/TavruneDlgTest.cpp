@@ -149,11 +149,8 @@ TEST_F(TavruneDlgTest, CommandsEndInTheViewAndSetTheirStatus) {
   m_dialog.OnCommand(kIdStopBruteForce);
   EXPECT_EQ(m_dialog.GetStatus().GetText(), "unchanged");
 
-  // Commands without their dialog keep an item that cannot be chosen.
-  for (unsigned id : {kIdCheckUpdate, kIdAbout}) {
-    EXPECT_TRUE(CTavruneDlg::IsPendingCommand(id));
-    EXPECT_FALSE(m_dialog.GetCommandUi(id).enabled) << id;
-  }
+  // Every command has its window now; none is held back as pending.
+  for (unsigned id : CMainMenu::CommandIds()) EXPECT_FALSE(CTavruneDlg::IsPendingCommand(id)) << id;
   EXPECT_TRUE(TestHost().messages.empty());
 }
 

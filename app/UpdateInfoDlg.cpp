@@ -1,0 +1,142 @@
+#include "app/UpdateInfoDlg.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/UpdateCheck.h"
+#include "app/UpdateRules.h"
+#include "controls/Icons.h"
+#include "controls/ShadeButton.h"
+#include "engine/Language.h"
+#include "engine/Registry.h"
+
+namespace {
+
+enum UpdateInfoText : unsigned {
+  kStrTitle = 20232,
+  kStrLocalVersion = 20233,
+  kStrWebVersion = 20234,
+  kStrNewVersion = 20235,
+  kStrLatestVersion = 20236,
+  kStrDoNotCheck = 20237,
+  kStrUnknown = 20328,
+  kStrNoAddress = 20970,
+};
+
+QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+
+template <typename T>
+T* Make(QWidget* parent, int controlId) {
+  auto* widget = new T(parent);
+  widget->setProperty("controlId", controlId);
+  return widget;
+}
+
+}  // namespace
+
+CUpdateInfoDlg::CUpdateInfoDlg(CUpdateCheck& check, bool force, QWidget* parent)
+    : CBannerDialog(kTemplateId, parent), m_check(check), m_bForce(force) {
+  m_openLink = [](const QString& link) { QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode)); };
+  QWidget* body = GetBody();
+  m_pGroup = Make<QGroupBox>(body, 2389);
+  m_pOwnLabel = Make<QLabel>(m_pGroup, 2399);
+  m_pOwnVersion = Make<QLineEdit>(m_pGroup, 2390);
+  m_pWebLabel = Make<QLabel>(m_pGroup, 2400);
+  m_pWebVersion = Make<QLineEdit>(m_pGroup, 2391);
+  m_pSentence = Make<QLabel>(m_pGroup, 2394);
+  m_pLink = Make<QPushButton>(m_pGroup, 1004);
+  m_pDoNotCheck = Make<QCheckBox>(body, 2396);
+  m_pOk = Make<CShadeButton>(body, 1);
+  for (QLineEdit* edit : {m_pOwnVersion, m_pWebVersion}) {
+    edit->setReadOnly(true);
+    edit->setMaximumWidth(120);
+  }
+  // Texts from the web are shown as they stand, never read as markup.
+  m_pSentence->setTextFormat(Qt::PlainText);
+  m_pSentence->setWordWrap(true);
+  m_pSentence->setMinimumWidth(360);
+  m_pLink->setFlat(true);
+  m_pLink->setCursor(Qt::PointingHandCursor);
+  m_pLink->setStyleSheet(
+      QStringLiteral("QPushButton { color: #0000CC; text-decoration: underline; border: none; "
+                     "text-align: left; padding: 0; }"));
+
+  auto* grid = new QGridLayout(m_pGroup);
+  grid->addWidget(m_pOwnLabel, 0, 0);
+  grid->addWidget(m_pOwnVersion, 0, 1);
+  grid->addWidget(m_pWebLabel, 1, 0);
+  grid->addWidget(m_pWebVersion, 1, 1);
+  grid->addWidget(m_pSentence, 2, 0, 1, 2);
+  grid->addWidget(m_pLink, 3, 0, 1, 2);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_pDoNotCheck);
+  bottom->addStretch(1);
+  bottom->addWidget(m_pOk);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(m_pGroup);
+  layout->addLayout(bottom);
+
+  connect(m_pOk, &QPushButton::clicked, this, &CUpdateInfoDlg::accept);
+  connect(m_pLink, &QPushButton::clicked, this, &CUpdateInfoDlg::OnLinkClicked);
+}
+
+CUpdateInfoDlg::~CUpdateInfoDlg() = default;
+
+bool CUpdateInfoDlg::OnInitDialog() {
+  CBannerDialog::OnInitDialog();
+  SetBannerTitle(Text(kStrTitle));
+  setWindowTitle(Text(kStrTitle));
+  m_pGroup->setTitle(QStringLiteral(" Update Informations "));
+  m_pOwnLabel->setText(Text(kStrLocalVersion));
+  m_pWebLabel->setText(Text(kStrWebVersion));
+  m_pDoNotCheck->setText(Text(kStrDoNotCheck));
+  m_pOk->SetStandardShade();
+  m_pOk->SetIconId(kIconOk);
+  m_pOk->setText(QStringLiteral("OK"));
+  m_pDoNotCheck->setChecked(Settings::GetDword("NoUpdateCheck", 0) != 0);
+
+  if (m_bForce && !m_check.IsRunning()) {
+    connect(&m_check, &CUpdateCheck::finished, this, &CUpdateInfoDlg::FillFromCheck, Qt::SingleShotConnection);
+    m_check.Start(true);
+  }
+  FillFromCheck();
+  return true;
+}
+
+void CUpdateInfoDlg::FillFromCheck() {
+  m_pOwnVersion->setText(QString::fromStdString(UpdateRules::VersionText(m_check.GetOwnVersion())));
+  const ProgramVersion web = m_check.GetWebVersion();
+  const bool known = !m_check.IsRunning() && m_check.GetStatus() != kUpdateNoAnswer && !web.IsZero();
+  m_pWebVersion->setText(known ? QString::fromStdString(UpdateRules::VersionText(web)) : Text(kStrUnknown));
+  if (m_check.IsRunning())
+    m_pSentence->setText(QStringLiteral("..."));
+  else if (m_check.HadNoAddress())
+    m_pSentence->setText(Text(kStrNoAddress));
+  else if (!known)
+    m_pSentence->setText(QStringLiteral(" "));
+  else
+    m_pSentence->setText(Text(m_check.GetStatus() == kUpdateCurrent ? kStrLatestVersion : kStrNewVersion));
+
+  const std::string& reply = m_check.GetReplyText();
+  m_strLink = known && UpdateRules::IsWebLink(reply) ? QString::fromStdString(reply) : QString();
+  QString caption = m_strLink;
+  m_pLink->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+  m_pLink->setVisible(!m_strLink.isEmpty());
+}
+
+void CUpdateInfoDlg::OnLinkClicked() {
+  if (!m_strLink.isEmpty() && m_openLink) m_openLink(m_strLink);
+}
+
+void CUpdateInfoDlg::accept() {
+  m_bDoNotCheck = m_pDoNotCheck->isChecked();
+  CBannerDialog::accept();
+}

@@ -1,0 +1,216 @@
+// The update information dialog: version texts, the sentence, the link shown as plain text and
+// only for web addresses, the forced check that never holds the window, and the About box whose
+// session lines wait for a worker without blocking.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+#include "app/AboutDlg.h"
+#include "app/MainMenu.h"
+#include "app/TavruneDlg.h"
+#include "app/UpdateCheck.h"
+#include "app/UpdateInfoDlg.h"
+#include "controls/ShadeButton.h"
+#include "engine/Registry.h"
+#include "support/TestHost.h"
+#include "tests/app/LocalHttpServer.h"
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+std::string Str(const QString& text) { return text.toStdString(); }
+
+class UpdateInfoDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+    Settings::SetString(CUpdateCheck::kSettingUrl, m_server.Url().toStdString());
+    m_check.SetTimeoutMs(300);
+  }
+  // The dialog after the check answered body.
+  void Answered(const QByteArray& body) {
+    m_server.Answer(200, body);
+    m_check.Check(true);
+  }
+
+  CLocalHttpServer m_server;
+  CUpdateCheck m_check;
+};
+
+TEST_F(UpdateInfoDlgTest, ANewerVersionShowsItsLetterTheSentenceAndTheLink) {
+  Answered("2|7|3|https://www.harlox.com/download?v=2.7&os=linux");
+  CUpdateInfoDlg dialog(m_check, false);
+  QString opened;
+  dialog.SetLinkOpener([&](const QString& link) { opened = link; });
+  dialog.InitDialog();
+  EXPECT_EQ(Str(dialog.OwnVersionEdit()->text()), "2.6b");
+  EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "2.7c");
+  EXPECT_EQ(Str(dialog.SentenceLabel()->text()).rfind("A new Version is Available from Internet.", 0), 0u);
+  EXPECT_EQ(dialog.SentenceLabel()->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(dialog.LinkButton()->isHidden());
+  EXPECT_EQ(Str(dialog.LinkButton()->text()), "https://www.harlox.com/download?v=2.7&&os=linux");
+  dialog.LinkButton()->click();
+  EXPECT_EQ(Str(opened), "https://www.harlox.com/download?v=2.7&os=linux");
+}
+
+TEST_F(UpdateInfoDlgTest, UpToDateSaysSoAndAnythingButAWebAddressShowsNoLink) {
+  for (const char* body : {"2|6|2|javascript:alert(1)", "2|6|2|<a href=\"https://evil\">click</a>",
+                           "2|6|2|file:///etc/passwd", "2|6|2|"}) {
+    Answered(body);
+    CUpdateInfoDlg dialog(m_check, false);
+    bool opened = false;
+    dialog.SetLinkOpener([&](const QString&) { opened = true; });
+    dialog.InitDialog();
+    EXPECT_EQ(Str(dialog.SentenceLabel()->text()), "You are using the latest version of Tavrune Sudoku");
+    EXPECT_TRUE(dialog.LinkButton()->isHidden()) << body;
+    dialog.LinkButton()->click();
+    EXPECT_FALSE(opened) << body;
+  }
+}
+
+TEST_F(UpdateInfoDlgTest, AForcedCheckWithoutAConnectionShowsUnknownAndNeverHoldsTheWindow) {
+  const QString url = m_server.Url();
+  m_server.close();
+  Settings::SetString(CUpdateCheck::kSettingUrl, url.toStdString());
+  CUpdateInfoDlg dialog(m_check, true);
+  dialog.InitDialog();
+  // The dialog is set up before the answer comes.
+  EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "Unknown");
+  ASSERT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+  EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "Unknown");
+  EXPECT_EQ(Str(dialog.SentenceLabel()->text()), " ");
+  EXPECT_TRUE(dialog.LinkButton()->isHidden());
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(UpdateInfoDlgTest, AForcedCheckFillsTheDialogWhenTheAnswerComes) {
+  m_server.Answer(200, "2|7|0|https://www.harlox.com/");
+  CUpdateInfoDlg dialog(m_check, true);
+  dialog.InitDialog();
+  ASSERT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+  EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "2.7");
+  EXPECT_FALSE(dialog.LinkButton()->isHidden());
+}
+
+TEST_F(UpdateInfoDlgTest, WithoutAnAddressTheDialogSaysNoCheckWasMade) {
+  Settings::SetString(CUpdateCheck::kSettingUrl, "");
+  CUpdateInfoDlg dialog(m_check, true);
+  dialog.InitDialog();
+  EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "Unknown");
+  EXPECT_EQ(Str(dialog.SentenceLabel()->text()),
+            "No address is set for the update check (setting UpdateCheckUrl); no check was made.");
+  EXPECT_EQ(m_server.connections, 0);
+}
+
+TEST_F(UpdateInfoDlgTest, OkTakesTheBoxAndCancelDoesNot) {
+  Settings::SetDword("NoUpdateCheck", 1);
+  Settings::SetDword("CurrentVersion", 26);
+  {
+    CUpdateInfoDlg dialog(m_check, false);
+    dialog.InitDialog();
+    EXPECT_TRUE(dialog.DoNotCheckBox()->isChecked());
+    dialog.reject();
+    EXPECT_FALSE(dialog.GetDoNotCheck());
+  }
+  CUpdateInfoDlg dialog(m_check, false);
+  dialog.InitDialog();
+  dialog.OkButton()->click();
+  EXPECT_TRUE(dialog.GetDoNotCheck());
+}
+
+TEST_F(UpdateInfoDlgTest, CheckForUpdateFromTheMenuRunsTheForcedDialog) {
+  m_server.Answer(200, "2|6|2|x");
+  CTavruneDlg window;
+  ASSERT_TRUE(window.OnInitDialog());
+  window.SetUpdateCheck(&m_check);
+  window.SetHelpDialogRunner([&](QDialog& dialog) {
+    EXPECT_NE(dynamic_cast<CUpdateInfoDlg*>(&dialog), nullptr);
+    static_cast<CUpdateInfoDlg&>(dialog).InitDialog();
+    EXPECT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+    static_cast<CUpdateInfoDlg&>(dialog).DoNotCheckBox()->setChecked(true);
+    dialog.accept();
+    return dialog.result();
+  });
+  window.OnCommand(kIdCheckUpdate);
+  EXPECT_EQ(m_server.connections, 1);
+  EXPECT_EQ(Settings::GetDword("NoUpdateCheck", 0), 1u);
+}
+
+// ---- About ----
+
+TEST(AboutDlg, TheSessionArrivesFromAWorkerWhileTheBoxStaysLive) {
+  CAboutDlg dialog;
+  std::atomic<bool> release{false};
+  dialog.SetSessionSource([&release] {
+    while (!release) QThread::msleep(5);
+    return SessionInfo{QStringLiteral("alice"), QStringLiteral("workstation"), QStringLiteral("192.0.2.7")};
+  });
+  dialog.InitDialog();
+  EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
+  EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: Unknown");
+  EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: Unknown");
+  // The worker is busy well past the half second; the box goes on handling its events.
+  int ticks = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+  tick.start(20);
+  WaitFor([] { return false; }, 800);
+  EXPECT_GT(ticks, 10);
+  EXPECT_FALSE(dialog.HasSessionInfo());
+  release = true;
+  ASSERT_TRUE(WaitFor([&] { return dialog.HasSessionInfo(); }));
+  EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: alice");
+  EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: workstation");
+  EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: 192.0.2.7");
+}
+
+TEST(AboutDlg, TextsAndLinks) {
+  CAboutDlg dialog;
+  std::vector<QString> opened;
+  dialog.SetLinkOpener([&](const QString& link) { opened.push_back(link); });
+  dialog.SetSessionSource([] { return SessionInfo{}; });
+  dialog.InitDialog();
+  EXPECT_EQ(Str(dialog.windowTitle()), "About Tavrune Sudoku 2.6b");
+  dialog.MailButton()->click();
+  dialog.WebButton()->click();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(Str(opened[0]), "mailto:tavrune@harlox.com?subject=Tavrune%20Sudoku%202.6b");
+  EXPECT_EQ(Str(opened[1]), "https://www.harlox.com/");
+  EXPECT_TRUE(dialog.Credits()->toPlainText().contains(QStringLiteral("Qt 6")));
+  // A session that could not be found reads "Unknown", never an empty line.
+  ASSERT_TRUE(WaitFor([&] { return dialog.HasSessionInfo(); }));
+  EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
+}
+
+TEST(AboutDlg, AboutFromTheMenuAndTheButton) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  CTavruneDlg window;
+  ASSERT_TRUE(window.OnInitDialog());
+  int opened = 0;
+  window.SetHelpDialogRunner([&](QDialog& dialog) {
+    EXPECT_NE(dynamic_cast<CAboutDlg*>(&dialog), nullptr);
+    ++opened;
+    return int(QDialog::Accepted);
+  });
+  window.OnCommand(kIdAbout);
+  window.GetButton(kIdButtonAbout)->click();
+  EXPECT_EQ(opened, 2);
+}
+
+}  // namespace
