@@ -197,7 +197,8 @@ TEST_F(TavruneDlgWindowTest, TheSecondStatusPaneFollowsTheBoardAfterEveryChange)
 }
 
 TEST_F(TavruneDlgWindowTest, ControlsWithoutTheirWindowAreDisabled) {
-  EXPECT_FALSE(Button(kIdButtonAbout)->isEnabled());
+  // The about box exists, so its button is live.
+  EXPECT_TRUE(Button(kIdButtonAbout)->isEnabled());
 
   // A right click on an open cell with no cell pad to open does nothing at all.
   View().GetDialogHooks().openCellPad = nullptr;
