@@ -1,9 +1,20 @@
 #include "app/QtEngineHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QString>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/MessagePump.h"
@@ -68,6 +79,56 @@ std::string WithPlainLineEnds(const std::string& text) {
   return out;
 }
 
+// The window a box or dialog opens over: the active one, else the program's visible main window.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && qobject_cast<QMainWindow*>(top)) return top;
+  return nullptr;
+}
+
+QRect ScreenAreaOf(const QWidget* parent) {
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool IsTallerThanScreen(const QMessageBox& box, const std::string& text) {
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const int textHeight = lines * QFontMetrics(box.font()).lineSpacing();
+  // Room for the title bar, the buttons and the margins of the box.
+  return textHeight + 160 > ScreenAreaOf(box.parentWidget()).height();
+}
+
+int ScrollingTextBox(const QMessageBox& box, const QString& text) {
+  QDialog dialog(box.parentWidget());
+  dialog.setWindowTitle(box.windowTitle());
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* view = new QPlainTextEdit(text, &dialog);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  int answer = QMessageBox::Ok;
+  for (QAbstractButton* button : box.buttons()) {
+    const QMessageBox::StandardButton which = box.standardButton(button);
+    QPushButton* copy = buttons->addButton(which == QMessageBox::Ok       ? QDialogButtonBox::Ok
+                                           : which == QMessageBox::Cancel ? QDialogButtonBox::Cancel
+                                           : which == QMessageBox::Yes    ? QDialogButtonBox::Yes
+                                                                          : QDialogButtonBox::No);
+    QObject::connect(copy, &QPushButton::clicked, &dialog, [&dialog, &answer, which] {
+      answer = which;
+      dialog.done(0);
+    });
+  }
+  layout->addWidget(buttons);
+  const QRect area = ScreenAreaOf(box.parentWidget());
+  const QFontMetrics metrics(view->font());
+  const int width = std::min(area.width() * 9 / 10, metrics.horizontalAdvance(QString(100, QLatin1Char('M'))));
+  dialog.resize(std::max(width, 480), area.height() * 3 / 4);
+  dialog.exec();
+  return answer;
+}
+
 }  // namespace
 
 CQtEngineHost::CQtEngineHost(bool terminal) : m_bTerminal(terminal) {}
@@ -91,8 +152,12 @@ int CQtEngineHost::MessageBoxWithCaption(const std::string& text, const std::str
     std::fflush(stream);
     return TerminalAnswer(type);
   }
-  QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsFor(type));
+  QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsFor(type),
+                  DialogParent());
   box.setTextFormat(Qt::PlainText);
+  // A text taller than the screen (the command-line help) is read in a scrolling box instead,
+  // so that its buttons stay on the screen.
+  if (IsTallerThanScreen(box, text)) return AnswerFor(ScrollingTextBox(box, QString::fromStdString(text)));
   return AnswerFor(box.exec());
 }
 
@@ -103,7 +168,7 @@ void CQtEngineHost::DebugOutput(const std::string& text) { qCDebug(lcTavruneDebu
 void CQtEngineHost::ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) {
   // On the terminal nobody could close the dialog; the search's result stays in the solver.
   if (m_bTerminal) return;
-  CMultiSolutionsDlg dialog(QApplication::activeWindow());
+  CMultiSolutionsDlg dialog(DialogParent());
   dialog.m_pSolver = &solver;
   dialog.m_pBoard = &board;
   dialog.m_strExportDirectory = exportFolder;

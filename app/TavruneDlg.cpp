@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -36,6 +37,7 @@
 #include "app/UpdateCheck.h"
 #include "app/ValueButtonBar.h"
 #include "controls/FontButton.h"
+#include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
@@ -486,6 +488,7 @@ void CTavruneDlg::showEvent(QShowEvent* event) {
   if (!m_bShownOnce && m_pSplitter) {
     m_bShownOnce = true;
     OnSplitterMoved(m_nSplitterOffset);
+    GrowForBoard();
   }
 }
 
@@ -525,14 +528,15 @@ bool CTavruneDlg::RestoreWindowPlacement() {
   }
   WindowPlacement placement;
   if (!WindowPlacement::Parse(text, &placement)) return false;
-  QRect desktop(0, 0, 1, 1);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) desktop = screen->virtualGeometry();
-  if (!placement.IsSensible(desktop.left(), desktop.top(), desktop.left() + desktop.width(),
-                            desktop.top() + desktop.height()))
+  // Only a size that cannot be shown is ignored; a window off every screen is moved back below.
+  if (!placement.IsSensible(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                            std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2))
     return false;
   const int width = placement.right - placement.left + grow;
   const int height = placement.bottom - placement.top + grow;
-  setGeometry(placement.left, placement.top, width, height);
+  // A placement kept from another set of screens is brought wholly onto the nearest screen.
+  const QRect stored(placement.left, placement.top, width, height);
+  setGeometry(ScreenFit::FitRect(stored, ScreenFit::NearestAvailableArea(stored)));
   if (placement.flags & WindowPlacement::kRestoreToMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   return true;
 }
@@ -1066,6 +1070,7 @@ void CTavruneDlg::UpdateTitleAndMode() {
   const CBoard& board = *m_pBoard;
   const bool letters = board.m_nViewMode == 1;
   m_pValueBar->SetShownCount(board.m_nSize);
+  GrowForBoard();
   for (int i = 0; i < board.m_nSize && i < 16; ++i)
     m_valueButtons[i]->setText(ToQt(board.GetSymbolText(letters, i + 1)));
   const bool busy = IsLongOperationRunning();
@@ -1075,6 +1080,19 @@ void CTavruneDlg::UpdateTitleAndMode() {
   m_buttons[kIdButtonAbout]->setEnabled(!IsPendingCommand(kIdAbout));
   if (m_pView) m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
   UpdateHistoryButtons();
+}
+
+void CTavruneDlg::GrowForBoard() {
+  if (!m_pBoard || !m_pView || m_pBoard->m_nSize != 16 || !isVisible()) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  // The side of a view whose board has cells of the readable size, with the layout's margins.
+  const int side = (16 * kReadableCellSize16 + 12) * 100 / 98 + 2;
+  const QSize viewport = m_pView->viewport()->size();
+  const int growWidth = std::max(0, side - viewport.width());
+  const int growHeight = std::max(0, side - viewport.height());
+  if (growWidth == 0 && growHeight == 0) return;
+  const QRect grown = geometry().adjusted(0, 0, growWidth, growHeight);
+  setGeometry(ScreenFit::FitRect(grown, ScreenFit::NearestAvailableArea(geometry())));
 }
 
 void CTavruneDlg::UpdateHistoryButtons() {

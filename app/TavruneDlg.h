@@ -70,6 +70,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   static constexpr int kTabBoard = 0;
   static constexpr int kTabHint = 1;
   static constexpr int kTabSolveLog = 2;
+  // The cell size at which the pencil marks of a 16x16 board can be read; the window grows
+  // towards it when the screen has room.
+  static constexpr int kReadableCellSize16 = 44;
 
   explicit CTavruneDlg(QWidget* parent = nullptr);
   ~CTavruneDlg() override;
@@ -222,6 +225,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   // Frees the boards of a multi-board run; safe to call on every road that ends one.
   void ClearPrintBoards();
   void UpdateHistoryButtons();
+  void GrowForBoard();
   // The tab that shows what the last solve, hint or new board left: the step log, the hint or
   // the board information.
   int TabToShow() const;

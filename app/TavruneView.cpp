@@ -195,6 +195,10 @@ void CTavruneView::OnPrepareDC() {
   horizontalScrollBar()->setPageStep(cw);
   verticalScrollBar()->setRange(0, std::max(0, m_pBoard->m_nZoomedHeight - ch));
   verticalScrollBar()->setPageStep(ch);
+  // A notch of the wheel (three lines) moves the board by about one cell, as the cursor does.
+  const int line = std::max(1, m_pBoard->m_nCellSize / 3);
+  horizontalScrollBar()->setSingleStep(line);
+  verticalScrollBar()->setSingleStep(line);
   StoreScrollPosition();
 }
 

@@ -1,10 +1,12 @@
 #include "controls/BannerDialog.h"
 
+#include <QLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/Product.h"
 #include "controls/Icons.h"
+#include "controls/ScreenFit.h"
 #include "controls/SideBanner.h"
 
 CBannerDialog::CBannerDialog(int templateId, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId) {
@@ -47,5 +49,12 @@ void CBannerDialog::SetBannerTitle(const QString& title) { m_pBanner->SetTitle(t
 
 void CBannerDialog::showEvent(QShowEvent* event) {
   InitDialog();
+  // The first time only: a dialog opens centred on its parent and wholly on one screen; after
+  // that it stays where the user put it.
+  if (!m_bPlaced && !event->spontaneous()) {
+    m_bPlaced = true;
+    if (QLayout* layout = this->layout()) layout->activate();
+    ScreenFit::PlaceWindow(this, parentWidget());
+  }
   QDialog::showEvent(event);
 }

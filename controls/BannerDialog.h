@@ -43,6 +43,7 @@ class CBannerDialog : public QDialog {
   int m_nTemplateId;
   bool m_bInitialised = false;
   bool m_bInitResult = false;
+  bool m_bPlaced = false;
   QVBoxLayout* m_pLayout = nullptr;
   CSideBanner* m_pBanner = nullptr;
   QWidget* m_pBody = nullptr;

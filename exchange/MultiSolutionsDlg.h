@@ -40,6 +40,7 @@ class CMultiSolutionsDlg : public CBannerResizingDialog {
   QLabel* Headline() const { return m_pHeadline; }
   QLineEdit* CountEdit() const { return m_pCount; }
   QLabel* OnlyFirstNote() const { return m_pOnlyFirst; }
+  QLabel* CountLabel() const { return m_pCountLabel; }
   QTreeWidget* SolutionList() const { return m_pList; }
   QComboBox* SeparatorCombo() const { return m_pSeparator; }
   CShadeButton* ExportButton() const { return m_pExport; }

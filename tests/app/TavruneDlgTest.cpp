@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <set>
@@ -14,6 +15,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusText.h"
 #include "app/TavruneDlg.h"
+#include "controls/ScreenFit.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
@@ -216,8 +218,10 @@ TEST(TavruneDlgLayoutTest, SplitterAndPlacementSurviveARestart) {
   ASSERT_TRUE(second.OnInitDialog());
   second.show();
   EXPECT_EQ(second.GetSplitter()->sizes().value(0), CTavruneDlg::kTemplatePaneWidth + 120);
-  EXPECT_EQ(second.geometry().width(), 1200);
-  EXPECT_EQ(second.geometry().height(), 800);
+  // The stored size, as far as the screen holds it.
+  const QSize room = second.screen()->availableGeometry().marginsRemoved(ScreenFit::kFrameAllowance).size();
+  EXPECT_EQ(second.geometry().width(), std::min(1200, room.width()));
+  EXPECT_EQ(second.geometry().height(), std::min(800, room.height()));
   second.close();
 }
 

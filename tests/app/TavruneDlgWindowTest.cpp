@@ -6,16 +6,23 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <chrono>
 #include <thread>
 
 #include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
+#include "controls/ScreenFit.h"
+#include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
@@ -269,6 +276,140 @@ TEST_F(TavruneDlgWindowTest, BruteForceTimeLeavesOutTheSolutionsDialog) {
   ASSERT_EQ(TestHost().multiSolutionDialogs, 1);
   const std::string text = m_dialog.GetStatus().GetText();
   EXPECT_EQ(text.rfind(LoadText(str::kSolvingTime) + ": 0 sec. ", 0), 0u) << text;
+}
+
+TEST_F(TavruneDlgWindowTest, ScrollBarsCursorAndWheelShareOneScrollPosition) {
+  m_dialog.OnCommand(kIdZoomFirst + 6);  // 200 %
+  Settle();
+  QScrollBar* across = View().horizontalScrollBar();
+  QScrollBar* down = View().verticalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  PutCursor(0, 0);
+  for (int i = 0; i < 8; ++i) KeyClick(&View(), Qt::Key_Right);
+  Settle();
+  EXPECT_GT(across->value(), 0);
+  EXPECT_EQ(across->value(), Board().m_nScrollX);
+
+  // Dragging a thumb moves the board and stays where it was left.
+  across->setValue(across->maximum() / 2);
+  Settle();
+  EXPECT_EQ(Board().m_nScrollX, across->maximum() / 2);
+  View().update();
+  Settle();
+  EXPECT_EQ(across->value(), across->maximum() / 2);
+
+  // One notch of the wheel moves about a cell, not a few pixels.
+  const int before = down->value();
+  const QPoint at(View().viewport()->width() / 2, View().viewport()->height() / 2);
+  QWheelEvent wheel(QPointF(at), QPointF(View().viewport()->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(View().viewport(), &wheel);
+  Settle();
+  EXPECT_GE(down->value() - before, Board().m_nCellSize * 3 / 4);
+  EXPECT_EQ(down->value(), Board().m_nScrollY);
+}
+
+// Every shaded button of the window holds its caption and is shaded over its whole face.
+void ExpectButtonsHoldTheirCaptions(QWidget& window, const std::string& language) {
+  for (CShadeButton* button : window.findChildren<CShadeButton*>()) {
+    if (!button->isVisible()) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << language << " " << button->text().toStdString();
+    EXPECT_GE(button->height(), button->sizeHint().height()) << language << " " << button->text().toStdString();
+    if (button->IsShaded()) {
+      EXPECT_EQ(button->GetNormalImage().GetWidth(), button->width())
+          << language << " " << button->text().toStdString();
+      EXPECT_EQ(button->GetNormalImage().GetHeight(), button->height())
+          << language << " " << button->text().toStdString();
+    }
+  }
+}
+
+TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWidth) {
+  for (const int size : {9, 16}) {
+    m_dialog.OnCommand(size == 16 ? kIdBoardSize16 : kIdBoardSize9);
+    Settle();
+    for (const char* language : {"English", "French", "Spanish", "Dutch"}) {
+      for (const LanguageEntry& entry : kLanguages)
+        if (std::string(entry.name) == language) m_dialog.OnCommand(entry.command);
+      Settle();
+      QWidget* panes = m_dialog.GetTabs()->parentWidget();
+      EXPECT_GE(panes->width(), panes->minimumSizeHint().width()) << language << size;
+      // Every tab caption shows whole: no scroll arrows in the tab bar.
+      QTabBar* tabs = m_dialog.GetTabs()->tabBar();
+      EXPECT_GE(tabs->width(), tabs->sizeHint().width()) << language << size;
+      EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width()) << language << size;
+      for (QLabel* label : m_dialog.GetTabs()->widget(CTavruneDlg::kTabBoard)->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+          EXPECT_GE(label->width(), label->minimumSizeHint().width()) << language;
+        }
+      }
+      // The value buttons lie inside the board column.
+      const QRect column = m_dialog.GetView()->parentWidget()->rect();
+      for (int k = 1; k <= size; ++k) {
+        QPushButton* value = m_dialog.GetValueButton(k);
+        const QRect at(value->mapTo(m_dialog.GetView()->parentWidget(), QPoint(0, 0)), value->size());
+        EXPECT_TRUE(column.contains(at)) << language << " value " << k;
+      }
+      ExpectButtonsHoldTheirCaptions(m_dialog, language);
+    }
+  }
+  // A sixteen board gets cells whose pencil marks can be read, when the screen has room.
+  m_dialog.OnCommand(kIdLanguageEnglish);
+  m_dialog.OnCommand(kIdBoardSize16);
+  Settle();
+  const QRect screen = m_dialog.screen()->availableGeometry();
+  const QRect inner = screen.marginsRemoved(ScreenFit::kFrameAllowance);
+  const QRect window = m_dialog.geometry();
+  if (Board().m_nCellSize < CTavruneDlg::kReadableCellSize16 - 2) {
+    EXPECT_TRUE(window.height() == inner.height() || window.width() == inner.width())
+        << "the window grows as far as the screen allows";
+  }
+  EXPECT_TRUE(inner.contains(window)) << "the window stays on its screen";
+}
+
+TEST_F(TavruneDlgWindowTest, AtItsMinimumSizeTheWindowStillShowsItsPanesWhole) {
+  m_dialog.resize(m_dialog.minimumSizeHint());
+  Settle();
+  QWidget* panes = m_dialog.GetTabs()->parentWidget();
+  EXPECT_GE(panes->width(), panes->minimumSizeHint().width());
+  ExpectButtonsHoldTheirCaptions(m_dialog, "English");
+  // A splitter dragged as far as it goes keeps the panes and the buttons whole, shaded anew.
+  m_dialog.OnSplitterMoved(-CTavruneDlg::kSplitterRange);
+  Settle();
+  EXPECT_GE(panes->width(), panes->minimumSizeHint().width());
+  ExpectButtonsHoldTheirCaptions(m_dialog, "English");
+}
+
+TEST_F(TavruneDlgWindowTest, APlacementOffEveryScreenComesBackOntoOne) {
+  const QRect screen = m_dialog.screen()->availableGeometry();
+  Settings::SetString("WindowPlacement", "0,1,-1,-1,-1,-1,5000,-3000,6000,-2300");
+  ASSERT_TRUE(m_dialog.RestoreWindowPlacement());
+  EXPECT_TRUE(screen.contains(m_dialog.geometry())) << "moved onto the screen";
+  EXPECT_EQ(m_dialog.geometry().size(),
+            QSize(1000, 700).boundedTo(screen.marginsRemoved(ScreenFit::kFrameAllowance).size()));
+  // Taller than the screen: no larger than it, title bar on it.
+  Settings::SetString("WindowPlacement", "0,1,-1,-1,-1,-1,10,-50,900,4000");
+  ASSERT_TRUE(m_dialog.RestoreWindowPlacement());
+  EXPECT_TRUE(screen.contains(m_dialog.geometry()));
+  EXPECT_GE(m_dialog.geometry().top(), screen.top());
+}
+
+TEST(ScreenFitTest, DialogsOpenCentredOnTheirParentAndOnTheScreen) {
+  QWidget parent;
+  parent.setGeometry(200, 150, 800, 600);
+  parent.show();
+  QWidget dialog(&parent, Qt::Dialog);
+  dialog.resize(300, 200);
+  ScreenFit::PlaceWindow(&dialog, &parent);
+  EXPECT_EQ(dialog.geometry().center(), parent.geometry().center());
+
+  // A dialog taller than the screen is cut to it, its title bar below the screen's top edge.
+  const QRect screen = parent.screen()->availableGeometry();
+  dialog.resize(400, screen.height() + 300);
+  ScreenFit::PlaceWindow(&dialog, &parent);
+  EXPECT_LE(dialog.height(), screen.height());
+  EXPECT_GE(dialog.geometry().top(), screen.top() + ScreenFit::kFrameAllowance.top());
+  EXPECT_TRUE(screen.contains(dialog.geometry()));
 }
 
 }  // namespace

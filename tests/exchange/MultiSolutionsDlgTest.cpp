@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -10,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
+#include "engine/Language.h"
 #include "exchange/MultiSolutionsDlg.h"
 #include "exchange/MultiSolutionsList.h"
 
@@ -228,6 +232,39 @@ TEST(MultiSolutionsDlg, ASixteenBySixteenSolutionExportsAsAFullSixteenBySixteenB
       EXPECT_GE(board->m_grid[x][y].value, 1);
     }
   EXPECT_FALSE(CMultiSolutionsList::BoardFromSolution(*f.solver, *f.board, f.solver->m_nSolutions));
+}
+
+TEST(MultiSolutionsDlg, TheCountLabelKeepsOneColonAndTheExportWaitsForItsDialogs) {
+  SolutionsFixture f;
+  f.SetUpTwoSolutions();
+  for (const char* language : {"English", "French", "Spanish", "Dutch"}) {
+    CLanguage::GetLanguage()->SetLanguage(language);
+    CMultiSolutionsDlg dialog;
+    dialog.m_pSolver = f.solver.get();
+    dialog.m_pBoard = f.board.get();
+    dialog.show();
+    QApplication::processEvents();
+    const std::string label = dialog.CountLabel()->text().toStdString();
+    EXPECT_EQ(label, LoadText(20095)) << language;
+    EXPECT_EQ(label.find(": :"), std::string::npos) << language;
+    EXPECT_EQ(label.find(":  "), std::string::npos) << language;
+
+    // Until the export dialogs exist, a selection leaves the export button disabled.
+    dialog.SolutionList()->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(dialog.ExportButton()->isEnabled()) << language;
+    EXPECT_TRUE(dialog.UnselectAllButton()->isEnabled()) << language;
+
+    // Opened on the screen, its buttons shaded over their whole faces.
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.geometry())) << language;
+    EXPECT_GE(dialog.geometry().top(), screen.top() + ScreenFit::kFrameAllowance.top()) << language;
+    for (CShadeButton* button :
+         {dialog.SelectAllButton(), dialog.UnselectAllButton(), dialog.ExportButton(), dialog.ExitButton()}) {
+      EXPECT_EQ(button->GetNormalImage().GetWidth(), button->width()) << language << button->text().toStdString();
+    }
+    dialog.close();
+  }
+  CLanguage::GetLanguage()->SetLanguage("English");
 }
 
 }  // namespace
