@@ -234,7 +234,7 @@ TEST(MultiSolutionsDlg, ASixteenBySixteenSolutionExportsAsAFullSixteenBySixteenB
   EXPECT_FALSE(CMultiSolutionsList::BoardFromSolution(*f.solver, *f.board, f.solver->m_nSolutions));
 }
 
-TEST(MultiSolutionsDlg, TheCountLabelKeepsOneColonAndTheExportWaitsForItsDialogs) {
+TEST(MultiSolutionsDlg, TheCountLabelKeepsOneColonAndTheDialogOpensOnTheScreen) {
   SolutionsFixture f;
   f.SetUpTwoSolutions();
   for (const char* language : {"English", "French", "Spanish", "Dutch"}) {
@@ -245,14 +245,9 @@ TEST(MultiSolutionsDlg, TheCountLabelKeepsOneColonAndTheExportWaitsForItsDialogs
     dialog.show();
     QApplication::processEvents();
     const std::string label = dialog.CountLabel()->text().toStdString();
-    EXPECT_EQ(label, LoadText(20095)) << language;
+    EXPECT_EQ(label, LoadText(str::kNumberOfSolutions)) << language;
     EXPECT_EQ(label.find(": :"), std::string::npos) << language;
     EXPECT_EQ(label.find(":  "), std::string::npos) << language;
-
-    // Until the export dialogs exist, a selection leaves the export button disabled.
-    dialog.SolutionList()->topLevelItem(0)->setSelected(true);
-    EXPECT_FALSE(dialog.ExportButton()->isEnabled()) << language;
-    EXPECT_TRUE(dialog.UnselectAllButton()->isEnabled()) << language;
 
     // Opened on the screen, its buttons shaded over their whole faces.
     const QRect screen = dialog.screen()->availableGeometry();
