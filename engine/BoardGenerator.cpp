@@ -5,6 +5,7 @@
 #include <climits>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -18,6 +19,9 @@ constexpr int kFirstBestRatio = 99;
 // same number for ever.
 constexpr std::uint32_t kStuckZ = 0x9068FFFFu;
 constexpr std::uint32_t kStuckW = 0x464FFFFFu;
+
+// A constraint's mask of open choices is its count too: one bit or none left forces or ends it.
+constexpr bool IsSingleOrNone(int mask) { return (mask & (mask - 1)) == 0; }
 
 }  // namespace
 
@@ -47,7 +51,6 @@ int CBoardGenerator::Init(int N) {
       {&m_pConsChoices, N * (constraints + 1)},
       {&m_pDrawMask, constraints + 1},
       {&m_pChoiceMask, constraints + 1},
-      {&m_pAvailable, constraints + 1},
       {&m_pCovered, constraints + 1},
       {&m_pActive, constraints},
       {&m_pActivePos, constraints + 1},
@@ -61,7 +64,6 @@ int CBoardGenerator::Init(int N) {
       {&m_pLayerDigit, cells + 1},
       {&m_pLayerCount, choices + 1},
       {&m_pLayerMask, constraints + 1},
-      {&m_pLayerAvailable, constraints + 1},
       {&m_pLayerCovered, constraints + 1},
   };
   const std::pair<std::int64_t**, std::size_t> wides[] = {
@@ -101,7 +103,7 @@ void CBoardGenerator::BuildTables() {
     while (power < k) power <<= 1;
     m_pDrawMask[k] = power - 1;
   }
-  std::fill(m_pAvailable, m_pAvailable + m_nConstraints + 1, 0);  // fill counts while listing
+  std::vector<int> listed(m_nConstraints + 1, 0);  // how many choices each constraint lists so far
   for (int r = 1; r <= n; ++r) {
     for (int c = 1; c <= n; ++c) {
       const int box = ((r - 1) / b) * b + (c - 1) / b;
@@ -117,7 +119,7 @@ void CBoardGenerator::BuildTables() {
         cons[2] = 2 * m_nCells + (r - 1) * n + d;
         cons[3] = 3 * m_nCells + (c - 1) * n + d;
         for (int k = 0; k < 4; ++k) {
-          const int position = m_pAvailable[cons[k]]++;
+          const int position = listed[cons[k]]++;
           m_pConsChoices[cons[k] * n + position] = choice;
           m_pChoiceBit[choice * 4 + k] = 1 << position;
         }
@@ -247,15 +249,6 @@ void CBoardGenerator::RemoveActive(int constraint) {
   --m_nActive;
 }
 
-void CBoardGenerator::Give(int choice) {
-  const int* cons = ConstraintsOf(choice);
-  const int* bits = &m_pChoiceBit[choice * 4];
-  for (int k = 0; k < 4; ++k) {
-    m_pChoiceMask[cons[k]] |= bits[k];
-    ++m_pAvailable[cons[k]];
-  }
-}
-
 // The choice settles its 4 constraints: every choice still open in them is taken (the choice
 // itself among them) and leaves the lists of all its constraints. What each constraint held is
 // kept for the level, so that Uncover gives back exactly those. The work is on locals: the
@@ -268,7 +261,6 @@ void CBoardGenerator::Cover(int choice, int level) {
     RemoveActive(cons[k]);
   }
   int* const mask = m_pChoiceMask;
-  int* const available = m_pAvailable;
   int* const forced = m_pForced;
   const int* const choiceCons = m_pChoiceCons;
   const int* const choiceBit = m_pChoiceBit;
@@ -283,9 +275,9 @@ void CBoardGenerator::Cover(int choice, int level) {
       const int taken = list[std::countr_zero(static_cast<unsigned>(rest))];
       for (int i = 0; i < 4; ++i) {
         const int c = choiceCons[taken * 4 + i];
-        mask[c] &= ~choiceBit[taken * 4 + i];
-        if (--available[c] >= 2 || covered[c]) continue;
-        if (available[c] == 0)
+        const int left = mask[c] &= ~choiceBit[taken * 4 + i];
+        if (covered[c] || !IsSingleOrNone(left)) continue;
+        if (left == 0)
           deadEnd = true;
         else
           forced[top++] = c;
@@ -301,9 +293,16 @@ void CBoardGenerator::Cover(int choice, int level) {
 void CBoardGenerator::Uncover(int choice, int level) {
   const int* cons = ConstraintsOf(choice);
   const int* kept = &m_pLevelTaken[level * 4];
+  // Locals, as in Cover: the stores could otherwise change the tables as far as the compiler knows.
+  int* const mask = m_pChoiceMask;
+  const int* const choiceCons = m_pChoiceCons;
+  const int* const choiceBit = m_pChoiceBit;
   for (int k = 3; k >= 0; --k) {
     const int* list = ChoicesOf(cons[k]);
-    for (int rest = kept[k]; rest != 0; rest &= rest - 1) Give(list[std::countr_zero(static_cast<unsigned>(rest))]);
+    for (int rest = kept[k]; rest != 0; rest &= rest - 1) {
+      const int given = list[std::countr_zero(static_cast<unsigned>(rest))];
+      for (int i = 0; i < 4; ++i) mask[choiceCons[given * 4 + i]] |= choiceBit[given * 4 + i];
+    }
   }
   for (int k = 3; k >= 0; --k) m_pCovered[cons[k]] = 0;
   m_nActive += 4;
@@ -316,21 +315,25 @@ int CBoardGenerator::ChooseConstraint(int level) {
   // covered since, or given back choices by a step back; they are passed over.
   while (m_nForcedTop > 0) {
     const int c = m_pForced[--m_nForcedTop];
-    if (!m_pCovered[c] && m_pAvailable[c] < 2) return c;
+    if (!m_pCovered[c] && IsSingleOrNone(m_pChoiceMask[c])) return c;
   }
   int fewest = INT_MAX;
   int tied = 0;
-  for (int i = 0; i < m_nActive; ++i) {
-    const int c = m_pActive[i];
-    const int available = m_pAvailable[c];
+  const int* const active = m_pActive;
+  const int* const mask = m_pChoiceMask;
+  int* const tiedList = m_pTied;
+  const int count = m_nActive;
+  for (int i = 0; i < count; ++i) {
+    const int c = active[i];
+    const int available = std::popcount(static_cast<unsigned>(mask[c]));
     if (available < fewest) {
       if (available < 2) return c;
       fewest = available;
       tied = 0;
     }
-    if (available == fewest) m_pTied[tied++] = c;
+    if (available == fewest) tiedList[tied++] = c;
   }
-  if (tied == 1) return m_pTied[0];
+  if (tied == 1) return tiedList[0];
 
   const int start = DrawBelow(tied);
   const std::size_t row = static_cast<std::size_t>(level / kStatGroupLevels) * (m_nConstraints + 1);
@@ -381,7 +384,6 @@ void CBoardGenerator::ResetLayer() {
   std::fill(m_pLayerDigit, m_pLayerDigit + m_nCells + 1, 0);
   std::fill(m_pLayerCount, m_pLayerCount + m_nChoices + 1, 0);
   std::fill(m_pLayerMask, m_pLayerMask + m_nConstraints + 1, (1 << m_nSize) - 1);
-  std::fill(m_pLayerAvailable, m_pLayerAvailable + m_nConstraints + 1, m_nSize);
   std::fill(m_pLayerCovered, m_pLayerCovered + m_nConstraints + 1, 0);
 }
 
@@ -399,7 +401,6 @@ bool CBoardGenerator::AddLayerClue(int cell, int digit) {
       const int* otherCons = ConstraintsOf(other);
       for (int i = 0; i < 4; ++i) {
         m_pLayerMask[otherCons[i]] &= ~m_pChoiceBit[other * 4 + i];
-        --m_pLayerAvailable[otherCons[i]];
       }
     }
   }
@@ -418,7 +419,6 @@ void CBoardGenerator::RemoveLayerClue(int cell) {
       const int* otherCons = ConstraintsOf(other);
       for (int i = 0; i < 4; ++i) {
         m_pLayerMask[otherCons[i]] |= m_pChoiceBit[other * 4 + i];
-        ++m_pLayerAvailable[otherCons[i]];
       }
     }
   }
@@ -429,34 +429,41 @@ void CBoardGenerator::RemoveLayerClue(int cell) {
 // choices that no clue excludes. Returns the number of clues, or kCoverConflict.
 int CBoardGenerator::TakeClues() {
   const int n = m_nSize;
-  for (int cell = 1; cell <= m_nCells; ++cell)
-    if (m_pLayerDigit[cell] != 0 && m_pLayerDigit[cell] != m_pClues[cell]) RemoveLayerClue(cell);
+  const int cells = m_nCells;
+  const int* const layerDigit = m_pLayerDigit;
+  const int* const clueOf = m_pClues;
+  for (int cell = 1; cell <= cells; ++cell)
+    if (layerDigit[cell] != 0 && layerDigit[cell] != clueOf[cell]) RemoveLayerClue(cell);
   int clues = 0;
-  for (int cell = 1; cell <= m_nCells; ++cell) {
-    const int digit = m_pClues[cell];
+  for (int cell = 1; cell <= cells; ++cell) {
+    const int digit = clueOf[cell];
     if (digit == 0) continue;
     // A clue that conflicts stays out of the layer; the next search tries it again.
     if (digit < 0 || digit > n) return kCoverConflict;
-    if (m_pLayerDigit[cell] != digit && !AddLayerClue(cell, digit)) return kCoverConflict;
+    if (layerDigit[cell] != digit && !AddLayerClue(cell, digit)) return kCoverConflict;
     ++clues;
   }
 
   const int constraints = m_nConstraints;
   std::copy(m_pLayerMask, m_pLayerMask + constraints + 1, m_pChoiceMask);
-  std::copy(m_pLayerAvailable, m_pLayerAvailable + constraints + 1, m_pAvailable);
   std::copy(m_pLayerCovered, m_pLayerCovered + constraints + 1, m_pCovered);
   // Locals, as the stores into the arrays could otherwise change the counts as far as the
   // compiler knows.
   int active = 0, forced = 0;
   bool deadEnd = false;
+  const int* const covered = m_pCovered;
+  const int* const mask = m_pChoiceMask;
+  int* const activeList = m_pActive;
+  int* const activePos = m_pActivePos;
+  int* const forcedList = m_pForced;
   for (int c = 1; c <= constraints; ++c) {
-    if (m_pCovered[c]) continue;
-    m_pActivePos[c] = active;
-    m_pActive[active++] = c;
-    if (m_pAvailable[c] == 0)
+    if (covered[c]) continue;
+    activePos[c] = active;
+    activeList[active++] = c;
+    if (mask[c] == 0)
       deadEnd = true;
-    else if (m_pAvailable[c] == 1)
-      m_pForced[forced++] = c;
+    else if (IsSingleOrNone(mask[c]))
+      forcedList[forced++] = c;
   }
   m_nActive = active;
   m_nForcedTop = forced;

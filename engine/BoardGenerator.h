@@ -101,7 +101,6 @@ class CBoardGenerator {
   bool AddLayerClue(int cell, int digit);
   void RemoveLayerClue(int cell);
   int TakeClues();
-  void Give(int choice);
   void Cover(int choice, int level);
   void Uncover(int choice, int level);
   void RemoveActive(int constraint);
@@ -130,7 +129,6 @@ class CBoardGenerator {
   int* m_pConsChoices = nullptr;  // [constraints + 1][N], in increasing choice number
   int* m_pDrawMask = nullptr;     // [constraints + 1]
   int* m_pChoiceMask = nullptr;   // [constraints + 1] the choices of its list still open
-  int* m_pAvailable = nullptr;    // [constraints + 1] how many of them
   int* m_pCovered = nullptr;      // [constraints + 1]
   int* m_pActive = nullptr;       // [constraints] the uncovered constraints (a sparse set)
   int* m_pActivePos = nullptr;    // [constraints + 1]
@@ -143,11 +141,10 @@ class CBoardGenerator {
   int* m_pLevelTaken = nullptr;   // [cells + 1][4] what the level's cover took, per constraint
   // The clue layer: the clue of each cell in it, per choice the covered constraints that exclude
   // it, and the lists, counts and covered flags that the clues leave.
-  int* m_pLayerDigit = nullptr;      // [cells + 1]
-  int* m_pLayerCount = nullptr;      // [choices + 1]
-  int* m_pLayerMask = nullptr;       // [constraints + 1]
-  int* m_pLayerAvailable = nullptr;  // [constraints + 1]
-  int* m_pLayerCovered = nullptr;    // [constraints + 1]
+  int* m_pLayerDigit = nullptr;    // [cells + 1]
+  int* m_pLayerCount = nullptr;    // [choices + 1]
+  int* m_pLayerMask = nullptr;     // [constraints + 1]
+  int* m_pLayerCovered = nullptr;  // [constraints + 1]
   // The statistics of the constraint choice per group of 16 levels: nodes explored below the
   // constraint's choices and how many of its choices were tried. An entry counts only when its
   // stamp is the current search's, so that no search has to clear the tables.
