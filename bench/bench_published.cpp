@@ -1,7 +1,7 @@
 // The brute-force search and the board check on published boards: the uniqueness test (mode 3) on
 // the 1465 hard boards of top1465 and on minimal boards, and on the 205 published 16x16 boards
 // each board timed alone, with the slowest and the median; then the whole board check (Solve the
-// Board: count, proof and rating) on the same 16x16 boards.
+// Board: count, proof and rating) on the same 16x16 boards; and the logical solve of top1465.
 //
 //   bench_published --benchmark_filter=Published16
 //
@@ -129,6 +129,42 @@ void EachBoard(benchmark::State& state, bool check) {
   state.counters["pumps"] = static_cast<double>(host.pumps);
 }
 
+// The logical solve with the standard hierarchy on top1465, each board timed alone, its solution
+// known as the board check leaves it (the Brute Force Guess reads it).
+void BM_Top1465_Logical(benchmark::State& state) {
+  BenchHost();
+  BoardSet set(Boards("top1465.txt"));
+  std::vector<CellGrid> solutions(set.grids.size());
+  CBoardSolver& solver = *set.fixture.solver;
+  solver.m_activeHierarchy.SetStandardHierarchy(1);
+  solver.m_bAllowBruteForceTech = 1;
+  for (std::size_t i = 0; i < set.grids.size(); ++i) {
+    set.SolveUnique(i);
+    std::memcpy(solutions[i], set.fixture.board->m_reference, sizeof(CellGrid));
+  }
+  CSolveStats stats;
+  std::vector<double> seconds;
+  int finished = 0;
+  for (auto _ : state) {
+    seconds.clear();
+    finished = 0;
+    for (std::size_t i = 0; i < set.grids.size(); ++i) {
+      set.Put(i);
+      std::memcpy(set.fixture.board->m_reference, solutions[i], sizeof(CellGrid));
+      solver.m_bSolutionKnown = 1;
+      const Clock::time_point start = Clock::now();
+      finished += solver.SolveByTechniques(&stats) == kSolveFound;
+      seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
+  state.counters["max_ms"] = 1000 * seconds.back();
+  state.counters["finished"] = finished;
+  state.counters["boards/s"] =
+      benchmark::Counter(static_cast<double>(set.grids.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_Published16_Mode3(benchmark::State& state) { EachBoard(state, false); }
 void BM_Published16_Check(benchmark::State& state) { EachBoard(state, true); }
 
@@ -136,6 +172,7 @@ void BM_Published16_Check(benchmark::State& state) { EachBoard(state, true); }
 
 BENCHMARK(BM_Top1465_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Minimal_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Top1465_Logical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Published16_Mode3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Published16_Check)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,11 +2,12 @@
 // from the rest of that line; type 2, a line whose candidates for a digit lie in one box clears the
 // digit from the rest of that box.
 
+#include "engine/techniques/PlaceMasks.h"
 #include "engine/techniques/UnitWalk.h"
 
 using techniques::CellAt;
 using techniques::CellRef;
-using techniques::IsOpen;
+using techniques::PlaceMasks;
 using techniques::RemovalList;
 using techniques::Unit;
 
@@ -15,7 +16,7 @@ namespace {
 struct Line {
   Unit unit;  // kRow or kColumn
   int index;
-  int candidates;  // the candidates of the line's open cells together
+  int unitIndex;  // in the place masks
 
   bool Contains(CellRef cell) const { return (unit == Unit::kRow ? cell.row : cell.column) == index; }
 };
@@ -26,40 +27,38 @@ int BoxAlongLine(const CBoardSolver& solver, Line line, int j) {
   return line.unit == Unit::kRow ? (line.index / b) * b + j : line.index / b + j * b;
 }
 
-bool HoldsDigit(const CBoardCell& cell, int digit) { return IsOpen(cell) && (cell.candidates & DigitBit(digit)); }
-
-// Removes the digit from the open cells that a walk yields and the test accepts, recording each.
-template <class Walk, class Test>
-void RemoveDigitFrom(CBoardSolver& solver, const Walk& walk, int digit, RemovalList removals, Test&& test) {
+// Removes the digit from the cells at the given places of a unit, in the order of its walk,
+// recording each.
+void RemoveDigitAt(CBoardSolver& solver, const PlaceMasks& masks, Unit unit, int index, int places, int digit,
+                   RemovalList removals) {
   removals.Clear();
-  for (const CellRef& cell : walk) {
-    CBoardCell& target = CellAt(solver, cell);
-    if (!test(cell) || !HoldsDigit(target, digit)) continue;
-    removals.Add(cell, techniques::RemoveBits(target, DigitBit(digit)));
+  for (unsigned rest = static_cast<unsigned>(places); rest != 0; rest &= rest - 1) {
+    const CellRef cell = masks.CellOf(unit, index, std::countr_zero(rest));
+    removals.Add(cell, techniques::RemoveBits(CellAt(solver, cell), DigitBit(digit)));
   }
 }
 
 // Type 1 for one line and digit: the boxes along the line in order; a box whose candidate cells for
 // the digit (two at least) all lie on the line clears the digit from the line outside the box.
 // Once a box qualifies, the line holds the digit nowhere else, so no later box can qualify.
-bool PointingFromLine(CBoardSolver& solver, StepPointing& group, Line line, int digit) {
+bool PointingFromLine(CBoardSolver& solver, const PlaceMasks& masks, StepPointing& group, Line line, int digit) {
   // Without a candidate cell on the line no box writes a pattern cell or qualifies.
-  if (!(line.candidates & DigitBit(digit))) return false;
+  const int onTheLine = masks.Places(line.unitIndex, digit);
+  if (onTheLine == 0) return false;
   for (int j = 0; j < techniques::BoxSize(solver); ++j) {
     const int box = BoxAlongLine(solver, line, j);
-    int onLine = 0;
-    int inBox = 0;
-    for (const CellRef& cell : techniques::WalkBox(solver, box, false)) {
-      if (!HoldsDigit(CellAt(solver, cell), digit)) continue;
-      ++inBox;
-      if (!line.Contains(cell)) continue;
-      group.columns[onLine] = cell.column;
-      group.rows[onLine] = cell.row;
-      ++onLine;
+    const int inBox = masks.Places(masks.UnitIndex(Unit::kBox, box), digit);
+    const int onLine = inBox & masks.BoxPlacesOnLine(box, line.unit, line.index);
+    if (onLine == 0) continue;
+    int k = 0;
+    for (unsigned rest = static_cast<unsigned>(onLine); rest != 0; rest &= rest - 1, ++k) {
+      const CellRef cell = masks.CellOf(Unit::kBox, box, std::countr_zero(rest));
+      group.columns[k] = cell.column;
+      group.rows[k] = cell.row;
     }
-    if (onLine < 2 || onLine != inBox) continue;
-    RemoveDigitFrom(solver, techniques::WalkUnit(solver, line.unit, line.index), digit, techniques::RemovalsOf(group),
-                    [&](CellRef cell) { return techniques::BoxOf(solver, cell) != box; });
+    if (k < 2 || onLine != inBox) continue;
+    RemoveDigitAt(solver, masks, line.unit, line.index, onTheLine & ~masks.LinePlacesInBox(j), digit,
+                  techniques::RemovalsOf(group));
     return group.remCount > 0;
   }
   return false;
@@ -68,27 +67,23 @@ bool PointingFromLine(CBoardSolver& solver, StepPointing& group, Line line, int 
 // Type 2 for one line and digit. Every candidate cell of the line is counted into its box, not only
 // the ones listed in the step: a cell left out of the count would let the digit be cleared from a
 // box that need not hold it on this line.
-bool ClaimingFromLine(CBoardSolver& solver, StepClaiming& group, Line line, int digit) {
+bool ClaimingFromLine(CBoardSolver& solver, const PlaceMasks& masks, StepClaiming& group, Line line, int digit) {
   const int b = techniques::BoxSize(solver);
-  std::array<int, kMaxGrid> perBox{};
-  int total = 0;
+  const int places = masks.Places(line.unitIndex, digit);
   group.lineCount = 0;
-  for (const CellRef& cell : techniques::WalkUnit(solver, line.unit, line.index)) {
-    if (!HoldsDigit(CellAt(solver, cell), digit)) continue;
-    if (group.lineCount < b) {
-      group.lineColumns[group.lineCount] = cell.column;
-      group.lineRows[group.lineCount] = cell.row;
-      ++group.lineCount;
-    }
-    ++perBox[techniques::BoxOf(solver, cell)];
-    ++total;
+  for (unsigned rest = static_cast<unsigned>(places); rest != 0 && group.lineCount < b; rest &= rest - 1) {
+    const CellRef cell = masks.CellOf(line.unit, line.index, std::countr_zero(rest));
+    group.lineColumns[group.lineCount] = cell.column;
+    group.lineRows[group.lineCount] = cell.row;
+    ++group.lineCount;
   }
-  if (total < 2) return false;
+  if (techniques::BitCount(places) < 2) return false;
   for (int j = 0; j < b; ++j) {
+    if ((places & ~masks.LinePlacesInBox(j)) != 0) continue;
     const int box = BoxAlongLine(solver, line, j);
-    if (perBox[box] != total) continue;
-    RemoveDigitFrom(solver, techniques::WalkBox(solver, box, false), digit, techniques::RemovalsOf(group),
-                    [&](CellRef cell) { return !line.Contains(cell); });
+    const int inBox = masks.Places(masks.UnitIndex(Unit::kBox, box), digit);
+    RemoveDigitAt(solver, masks, Unit::kBox, box, inBox & ~masks.BoxPlacesOnLine(box, line.unit, line.index), digit,
+                  techniques::RemovalsOf(group));
     return group.remCount > 0;
   }
   return false;
@@ -98,18 +93,12 @@ bool ClaimingFromLine(CBoardSolver& solver, StepClaiming& group, Line line, int 
 template <class Group, class Test>
 bool FindLocked(CBoardSolver& solver, CSolveStep& step, Group& group, int techniqueId, Unit unit, Test&& test) {
   const int n = techniques::GridSize(solver);
+  const PlaceMasks masks(solver);
   for (int index = 0; index < n; ++index) {
-    int values = 0;
-    int candidates = 0;
-    for (const CellRef& cell : techniques::WalkUnit(solver, unit, index)) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (IsOpen(c))
-        candidates |= c.candidates;
-      else
-        values |= DigitBit(c.value);
-    }
+    const Line line{unit, index, masks.UnitIndex(unit, index)};
+    const int values = masks.Values(line.unitIndex);
     for (int d = 1; d <= n; ++d) {
-      if ((values & DigitBit(d)) || !test(solver, group, Line{unit, index, candidates}, d)) continue;
+      if ((values & DigitBit(d)) || !test(solver, masks, group, line, d)) continue;
       group.digit = d;
       step.kind = techniqueId;
       return true;

@@ -1,13 +1,14 @@
 // The seven techniques that place a digit: cross-hatching singles in a box, a row or a column,
 // which read placed values only, hidden singles, and the naked single, which read candidates only.
 
+#include "engine/techniques/PlaceMasks.h"
 #include "engine/techniques/UnitWalk.h"
 
 using techniques::CellAt;
 using techniques::CellRef;
 using techniques::IsOpen;
+using techniques::PlaceMasks;
 using techniques::Unit;
-using techniques::UnitWalk;
 
 namespace {
 
@@ -28,49 +29,32 @@ bool PlaceSingle(CBoardSolver& solver, CSolveStep& step, int techniqueId, int di
   return true;
 }
 
-// The only cell of a walk that passes the test, or none (column -1) when there are none or several.
-template <class Test>
-CellRef OnlyCell(const CBoardSolver& solver, const UnitWalk& walk, Test&& test) {
-  CellRef only{-1, -1};
-  int found = 0;
-  for (const CellRef& cell : walk) {
-    if (!IsOpen(CellAt(solver, cell)) || !test(cell)) continue;
-    if (++found == 2) return CellRef{-1, -1};
-    only = cell;
-  }
-  return only;
-}
-
 // The hidden singles of one kind of unit: the first unit, and in it the lowest digit, that exactly
 // one open cell holds as a candidate.
 bool FindHiddenSingle(CBoardSolver& solver, CSolveStep& step, int techniqueId, Unit unit) {
-  for (int index = 0; index < solver.m_pBoard->m_nSize; ++index) {
-    const UnitWalk walk = techniques::WalkUnit(solver, unit, index);
-    int once = 0;
-    int twice = 0;
-    for (const CellRef& cell : walk) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (!IsOpen(c)) continue;
-      twice |= once & c.candidates;
-      once |= c.candidates;
+  const PlaceMasks masks(solver);
+  const int n = solver.m_pBoard->m_nSize;
+  for (int index = 0; index < n; ++index) {
+    const int u = masks.UnitIndex(unit, index);
+    for (int d = 1; d <= n; ++d) {
+      const int places = masks.Places(u, d);
+      if (places == 0 || (places & (places - 1)) != 0) continue;
+      return PlaceSingle(solver, step, techniqueId, d, masks.CellOf(unit, index, std::countr_zero(unsigned(places))),
+                         unit == Unit::kBox ? index : -1);
     }
-    const int hidden = once & ~twice;
-    if (hidden == 0) continue;
-    const int bit = hidden & -hidden;
-    for (const CellRef& cell : walk)
-      if (IsOpen(CellAt(solver, cell)) && (CellAt(solver, cell).candidates & bit))
-        return PlaceSingle(solver, step, techniqueId, solver.m_pBoard->MaskToDigit(bit), cell,
-                           unit == Unit::kBox ? index : -1);
   }
   return false;
 }
 
 // The digits that each row, column and box holds as values, read once per search: the
-// cross-hatching singles ask these questions for every cell and digit.
+// cross-hatching singles ask these questions for every cell and digit. Per digit, the rows and the
+// columns that hold it, as masks of their indices.
 struct PlacedValues {
   std::array<int, kMaxGrid> rows{};
   std::array<int, kMaxGrid> columns{};
   std::array<int, kMaxGrid> boxes{};
+  std::array<int, kMaxGrid + 1> rowsWith{};
+  std::array<int, kMaxGrid + 1> columnsWith{};
 
   explicit PlacedValues(const CBoardSolver& solver) {
     const int n = solver.m_pBoard->m_nSize;
@@ -81,9 +65,16 @@ struct PlacedValues {
         rows[y] |= DigitBit(value);
         columns[x] |= DigitBit(value);
         boxes[techniques::BoxOf(solver, {x, y})] |= DigitBit(value);
+        rowsWith[value] |= 1 << y;
+        columnsWith[value] |= 1 << x;
       }
   }
 };
+
+// The only place of a mask, or -1 when it has none or several.
+int OnlyPlace(int places) {
+  return places != 0 && (places & (places - 1)) == 0 ? std::countr_zero(unsigned(places)) : -1;
+}
 
 bool BookSingle(CBoardSolver& solver, CSolveStats& stats, const CSolveStep& step, int techniqueId) {
   return solver.BookCells(stats, techniqueId, {step.single.digit}, &step.single.column, &step.single.row, 1);
@@ -93,14 +84,25 @@ bool BookSingle(CBoardSolver& solver, CSolveStats& stats, const CSolveStep& step
 
 bool CBoardSolver::FindSingleInBox(CSolveStep& step) {
   const PlacedValues placed(*this);
-  for (int box = 0; box < m_pBoard->m_nSize; ++box) {
-    const UnitWalk walk = techniques::WalkBox(*this, box, false);
-    for (int d = 1; d <= m_pBoard->m_nSize; ++d) {
-      const int bit = DigitBit(d);
-      if (placed.boxes[box] & bit) continue;
-      const CellRef cell =
-          OnlyCell(*this, walk, [&](CellRef c) { return !((placed.columns[c.column] | placed.rows[c.row]) & bit); });
-      if (cell.column >= 0) return PlaceSingle(*this, step, kTechSingleInBox, d, cell, box);
+  const PlaceMasks masks(*this);
+  const int n = m_pBoard->m_nSize;
+  const int b = m_pBoard->m_nBoxSize;
+  for (int box = 0; box < n; ++box) {
+    const int open = masks.Open(masks.UnitIndex(Unit::kBox, box));
+    const CellRef origin = techniques::BoxOrigin(*this, box);
+    for (int d = 1; d <= n; ++d) {
+      if (placed.boxes[box] & DigitBit(d)) continue;
+      // The box's places in the rows and the columns that hold the digit.
+      int seen = 0;
+      const int rows = placed.rowsWith[d] >> origin.row;
+      const int columns = placed.columnsWith[d] >> origin.column;
+      for (int i = 0; i < b; ++i) {
+        if (rows & (1 << i))
+          for (int j = 0; j < b; ++j) seen |= 1 << (j * b + i);
+        if (columns & (1 << i)) seen |= ((1 << b) - 1) << (i * b);
+      }
+      const int place = OnlyPlace(open & ~seen);
+      if (place >= 0) return PlaceSingle(*this, step, kTechSingleInBox, d, masks.CellOf(Unit::kBox, box, place), box);
     }
   }
   return false;
@@ -109,13 +111,14 @@ bool CBoardSolver::FindSingleInBox(CSolveStep& step) {
 // The line singles do not consult the boxes.
 bool CBoardSolver::FindSingleInRow(CSolveStep& step) {
   const PlacedValues placed(*this);
-  for (int row = 0; row < m_pBoard->m_nSize; ++row) {
-    const UnitWalk walk = techniques::WalkUnit(*this, Unit::kRow, row);
-    for (int d = 1; d <= m_pBoard->m_nSize; ++d) {
-      const int bit = DigitBit(d);
-      if (placed.rows[row] & bit) continue;
-      const CellRef cell = OnlyCell(*this, walk, [&](CellRef c) { return !(placed.columns[c.column] & bit); });
-      if (cell.column >= 0) return PlaceSingle(*this, step, kTechSingleInRow, d, cell);
+  const PlaceMasks masks(*this);
+  const int n = m_pBoard->m_nSize;
+  for (int row = 0; row < n; ++row) {
+    const int open = masks.Open(masks.UnitIndex(Unit::kRow, row));
+    for (int d = 1; d <= n; ++d) {
+      if (placed.rows[row] & DigitBit(d)) continue;
+      const int place = OnlyPlace(open & ~placed.columnsWith[d]);
+      if (place >= 0) return PlaceSingle(*this, step, kTechSingleInRow, d, {place, row});
     }
   }
   return false;
@@ -123,13 +126,14 @@ bool CBoardSolver::FindSingleInRow(CSolveStep& step) {
 
 bool CBoardSolver::FindSingleInColumn(CSolveStep& step) {
   const PlacedValues placed(*this);
-  for (int column = 0; column < m_pBoard->m_nSize; ++column) {
-    const UnitWalk walk = techniques::WalkUnit(*this, Unit::kColumn, column);
-    for (int d = 1; d <= m_pBoard->m_nSize; ++d) {
-      const int bit = DigitBit(d);
-      if (placed.columns[column] & bit) continue;
-      const CellRef cell = OnlyCell(*this, walk, [&](CellRef c) { return !(placed.rows[c.row] & bit); });
-      if (cell.column >= 0) return PlaceSingle(*this, step, kTechSingleInColumn, d, cell);
+  const PlaceMasks masks(*this);
+  const int n = m_pBoard->m_nSize;
+  for (int column = 0; column < n; ++column) {
+    const int open = masks.Open(masks.UnitIndex(Unit::kColumn, column));
+    for (int d = 1; d <= n; ++d) {
+      if (placed.columns[column] & DigitBit(d)) continue;
+      const int place = OnlyPlace(open & ~placed.rowsWith[d]);
+      if (place >= 0) return PlaceSingle(*this, step, kTechSingleInColumn, d, {column, place});
     }
   }
   return false;
