@@ -31,20 +31,6 @@
 
 namespace {
 
-enum AboutText : unsigned {
-  kStrAuthor = 20001,
-  kStrSession = 20002,
-  kStrUserName = 20003,
-  kStrComputerName = 20004,
-  kStrAddress = 20005,
-  kStrContacts = 20006,
-  kStrMail = 20007,
-  kStrWebSite = 20008,
-  kStrCredits = 20009,
-  kStrAbout = 20034,
-  kStrUnknown = 20328,
-};
-
 constexpr int kPictureSize = 96;
 constexpr int kScrollStepMs = 60;
 
@@ -215,14 +201,14 @@ bool CAboutDlg::OnInitDialog() {
 }
 
 void CAboutDlg::LocalizeControls() {
-  SetBannerTitle(Text(kStrAbout) + QString::fromLatin1(kProductText));
-  setWindowTitle(Text(kStrAbout) + QString::fromLatin1(kProductText));
-  m_pAuthor->setText(Text(kStrAuthor));
-  m_pSessionGroup->setTitle(Text(kStrSession, kModePadded));
-  m_pContactsGroup->setTitle(Text(kStrContacts, kModePadded));
-  m_pMailLabel->setText(Text(kStrMail, kModeColon));
-  m_pWebLabel->setText(Text(kStrWebSite, kModeColon));
-  m_pCreditsGroup->setTitle(Text(kStrCredits, kModePadded));
+  SetBannerTitle(Text(str::kAbout) + QString::fromLatin1(kProductText));
+  setWindowTitle(Text(str::kAbout) + QString::fromLatin1(kProductText));
+  m_pAuthor->setText(Text(str::kDevelopedByHarlox));
+  m_pSessionGroup->setTitle(Text(str::kWindowsSessionInformations, kModePadded));
+  m_pContactsGroup->setTitle(Text(str::kContacts, kModePadded));
+  m_pMailLabel->setText(Text(str::kMail, kModeColon));
+  m_pWebLabel->setText(Text(str::kWebSite, kModeColon));
+  m_pCreditsGroup->setTitle(Text(str::kTavruneDevelopmentCredits, kModePadded));
   ShowSession();
 }
 
@@ -246,13 +232,13 @@ void CAboutDlg::StartSessionInfo() {
 }
 
 void CAboutDlg::ShowSession() {
-  const QString unknown = Text(kStrUnknown);
+  const QString unknown = Text(str::kUnknown);
   const auto line = [&](unsigned id, const QString& value) {
     return Text(id, kModeColon) + (value.isEmpty() ? unknown : value);
   };
-  m_pUser->setText(line(kStrUserName, m_session.strUserName));
-  m_pComputer->setText(line(kStrComputerName, m_session.strComputerName));
-  m_pAddress->setText(line(kStrAddress, m_session.strAddress));
+  m_pUser->setText(line(str::kUserName, m_session.strUserName));
+  m_pComputer->setText(line(str::kComputerName, m_session.strComputerName));
+  m_pAddress->setText(line(str::kTCPIPAddress, m_session.strAddress));
 }
 
 SessionInfo CAboutDlg::GatherSessionInfo() {

@@ -13,11 +13,6 @@
 
 namespace {
 
-enum SplashText : unsigned {
-  kStrAuthor = 20001,
-  kStrWelcome = 20228,
-};
-
 constexpr int kPictureSize = 256;
 
 }  // namespace
@@ -49,8 +44,8 @@ CSplashDlg::~CSplashDlg() {
 bool CSplashDlg::OnInitDialog() {
   CBannerDialog::OnInitDialog();
   m_pPicture->setPixmap(TavruneIconPixmap(kIconProduct, kPictureSize));
-  SetBannerTitle(QString::fromStdString(LoadText(kStrWelcome) + " " + kProductText + "...."));
-  m_pAuthor->setText(QString::fromStdString(LoadText(kStrAuthor)));
+  SetBannerTitle(QString::fromStdString(LoadText(str::kWelcomeTo) + " " + kProductText + "...."));
+  m_pAuthor->setText(QString::fromStdString(LoadText(str::kDevelopedByHarlox)));
   m_nStartMs = m_clock();
   m_nTimerId = StartTickTimer();
   if (m_nTimerId == 0) {

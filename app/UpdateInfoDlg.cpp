@@ -20,17 +20,6 @@
 
 namespace {
 
-enum UpdateInfoText : unsigned {
-  kStrTitle = 20232,
-  kStrLocalVersion = 20233,
-  kStrWebVersion = 20234,
-  kStrNewVersion = 20235,
-  kStrLatestVersion = 20236,
-  kStrDoNotCheck = 20237,
-  kStrUnknown = 20328,
-  kStrNoAddress = 20970,
-};
-
 QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
 
 template <typename T>
@@ -92,12 +81,12 @@ CUpdateInfoDlg::~CUpdateInfoDlg() = default;
 
 bool CUpdateInfoDlg::OnInitDialog() {
   CBannerDialog::OnInitDialog();
-  SetBannerTitle(Text(kStrTitle));
-  setWindowTitle(Text(kStrTitle));
+  SetBannerTitle(Text(str::kTavruneUpdateCheck));
+  setWindowTitle(Text(str::kTavruneUpdateCheck));
   m_pGroup->setTitle(QStringLiteral(" Update Informations "));
-  m_pOwnLabel->setText(Text(kStrLocalVersion));
-  m_pWebLabel->setText(Text(kStrWebVersion));
-  m_pDoNotCheck->setText(Text(kStrDoNotCheck));
+  m_pOwnLabel->setText(Text(str::kLocalTavruneVersion));
+  m_pWebLabel->setText(Text(str::kLatestTavruneVersionOnWeb));
+  m_pDoNotCheck->setText(Text(str::kDoNotCheckForUpdateInTheFuture));
   m_pOk->SetStandardShade();
   m_pOk->SetIconId(kIconOk);
   m_pOk->setText(QStringLiteral("OK"));
@@ -115,15 +104,16 @@ void CUpdateInfoDlg::FillFromCheck() {
   m_pOwnVersion->setText(QString::fromStdString(UpdateRules::VersionText(m_check.GetOwnVersion())));
   const ProgramVersion web = m_check.GetWebVersion();
   const bool known = !m_check.IsRunning() && m_check.GetStatus() != kUpdateNoAnswer && !web.IsZero();
-  m_pWebVersion->setText(known ? QString::fromStdString(UpdateRules::VersionText(web)) : Text(kStrUnknown));
+  m_pWebVersion->setText(known ? QString::fromStdString(UpdateRules::VersionText(web)) : Text(str::kUnknown));
   if (m_check.IsRunning())
     m_pSentence->setText(QStringLiteral("..."));
   else if (m_check.HadNoAddress())
-    m_pSentence->setText(Text(kStrNoAddress));
+    m_pSentence->setText(Text(str::kNoAddressIsSetForTheUpdateCheck));
   else if (!known)
     m_pSentence->setText(QStringLiteral(" "));
   else
-    m_pSentence->setText(Text(m_check.GetStatus() == kUpdateCurrent ? kStrLatestVersion : kStrNewVersion));
+    m_pSentence->setText(Text(m_check.GetStatus() == kUpdateCurrent ? str::kYouAreUsingTheLatestVersionOfTavrune
+                                                                    : str::kANewVersionIsAvailableFromInternetPlease));
 
   const std::string& reply = m_check.GetReplyText();
   m_strLink = known && UpdateRules::IsWebLink(reply) ? QString::fromStdString(reply) : QString();
