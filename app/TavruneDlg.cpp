@@ -51,6 +51,7 @@
 #include "exchange/ExportHooks.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/ImportBoardDlg.h"
+#include "exchange/MultiBoardPrintDlg.h"
 #include "exchange/SpecialBoardGenDlg.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
@@ -727,6 +728,7 @@ CTavruneDlg::CLongOperation::~CLongOperation() {
 void CTavruneDlg::StopLongOperation() {
   if (m_pBoardSolver) m_pBoardSolver->m_bRunning = 0;
   for (CGenProgressDlg* progress : findChildren<CGenProgressDlg*>()) progress->OnAbort();
+  for (CMultiBoardPrintDlg* pages : findChildren<CMultiBoardPrintDlg*>()) pages->OnStop();
 }
 
 CommandContext CTavruneDlg::MakeContext() const {

@@ -308,6 +308,31 @@ TEST_F(MultiBoardCommandTest, ClosingTheDialogStopsTheRun) {
   ExpectBoardAsBefore();
 }
 
+TEST_F(MultiBoardCommandTest, ClosingTheMainWindowStopsTheRunAndWaitsForIt) {
+  Settings::SetDword("MBPrintLevelSchema", 5);
+  Settings::SetDword("MBPrintPageNbr", 100);
+  PrintTo(Pdf("window-closed"));
+  bool busyDuringRun = false;
+  m_dialog.SetMultiBoardDialogRunner([&](CMultiBoardPrintDlg& dialog) {
+    dialog.show();
+    QTimer::singleShot(0, &m_dialog, [&] {
+      busyDuringRun = m_dialog.IsLongOperationRunning();
+      m_dialog.close();
+    });
+    dialog.OnPrint();
+    EXPECT_EQ(dialog.GetLastRun().outcome, MultiBoardOutcome::kStopped);
+    EXPECT_TRUE(m_dialog.isVisible()) << "the window waits for the run to let go of the board";
+    dialog.ExitButton()->click();
+    return dialog.result();
+  });
+  m_dialog.OnCommand(kIdMultiBoardPrint);
+  EXPECT_TRUE(busyDuringRun);
+  ExpectBoardAsBefore();
+  QApplication::processEvents();
+  EXPECT_FALSE(m_dialog.isVisible()) << "and closes once it has";
+  EXPECT_FALSE(QFile::exists(Pdf("window-closed")));
+}
+
 TEST_F(MultiBoardCommandTest, APlaceThatCannotBeFilledIsNamedAndTheBoardComesBack) {
   PrintTo(Pdf("notfound"));
   m_dialog.SetMultiBoardDialogRunner([](CMultiBoardPrintDlg& dialog) {
