@@ -1,6 +1,7 @@
 #include "app/TavruneDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -1117,7 +1118,11 @@ void CTavruneDlg::UpdateTabPages() {
   // user on the tab being used.
   if (m_bChooseTab) {
     m_bChooseTab = false;
+    QWidget* focus = QApplication::focusWidget();
     m_pTabs->setCurrentIndex(tab);
+    // A page that goes away hands the focus to the next page's first edit, where the next digits
+    // typed would rename the board: the focus goes back to the board instead.
+    if (focus && m_pTabs->isAncestorOf(focus) && QApplication::focusWidget() != focus) m_pView->setFocus();
   }
 }
 

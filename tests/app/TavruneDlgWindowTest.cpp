@@ -115,9 +115,14 @@ TEST_F(TavruneDlgWindowTest, TheResolutionTabStaysWhileTheUserWorksInIt) {
   View().update();
   Settle();
   EXPECT_EQ(Tab(), CTavruneDlg::kTabSolveLog) << "a repaint alone picks no tab";
+  // A new board while the focus is in the step log: the focus goes back to the board, not into
+  // the Name edit of the page that comes forward.
+  pane.StepLogList()->setFocus();
+  Settle();
   m_dialog.OnCommand(kIdFileNew);
   Settle();
   EXPECT_EQ(Tab(), CTavruneDlg::kTabBoard);
+  EXPECT_EQ(QApplication::focusWidget(), &View());
 }
 
 TEST_F(TavruneDlgWindowTest, AltKeysGoToTheMenusAndNeverIntoTheBoard) {
