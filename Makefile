@@ -35,11 +35,11 @@ test-fonts: build
 	@sh tools/install-deps.sh $(FONT_PACKAGES)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L gui
 
-# The engine's tests once more under AddressSanitizer and UBSan (no GUI: the engine is what they guard).
+# The engine's and the logic library's tests once more under AddressSanitizer and UBSan (no GUI).
 sanitize: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON \
 	      -DTAVRUNE_BUILD_GUI=OFF -DTAVRUNE_BUILD_BENCH=OFF
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target engine_tests settings_writer
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target engine_tests logic_tests settings_writer
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # Every benchmark binary that CMake put in $(BENCH_DIR); bench-quick runs each for a moment only.

@@ -24,7 +24,7 @@
 #include <unistd.h>
 #endif
 
-#include "app/Product.h"
+#include "app/logic/Product.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "engine/Language.h"

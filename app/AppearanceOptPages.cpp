@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/OptionsModel.h"
+#include "app/logic/OptionsModel.h"
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
 #include "controls/FadeStyleButton.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/TavruneView.h"
-#include "app/WordokuAssign.h"
+#include "app/logic/WordokuAssign.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/Product.h"
 #include "app/TavruneView.h"
+#include "app/logic/Product.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/PrintPlan.h"
+#include "app/logic/PrintPlan.h"
 
 class CTavruneView;
 class QPainter;

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <array>
 
-#include "app/CellPad.h"
+#include "app/logic/CellPad.h"
 
 class CBoard;
 class CPageTabCtrl;

@@ -3,7 +3,7 @@
 // listed; only those that the board's logical solve used can be chosen. The choice is kept as
 // "LastSolveTech" and chosen first the next time.
 
-#include "app/TechniqueChoice.h"
+#include "app/logic/TechniqueChoice.h"
 #include "controls/BannerDialog.h"
 
 class CShadeButton;

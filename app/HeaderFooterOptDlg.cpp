@@ -9,11 +9,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/DateTime.h"
-#include "app/PrintHeaderFooter.h"
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
+#include "controls/DateTime.h"
 #include "controls/Icons.h"
+#include "controls/PrintHeaderFooter.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/OptionPage.h"
-#include "app/OptionsModel.h"
+#include "app/logic/OptionsModel.h"
 
 class QCheckBox;
 class QComboBox;

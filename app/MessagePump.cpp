@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "app/InterruptGuard.h"
+#include "app/logic/InterruptGuard.h"
 
 namespace {
 

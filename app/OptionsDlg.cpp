@@ -9,9 +9,9 @@
 
 #include "app/AppearanceOptPages.h"
 #include "app/HeaderFooterOptDlg.h"
-#include "app/OptionsModel.h"
 #include "app/OptionsOutlineDlg.h"
 #include "app/SolvingOptPages.h"
+#include "app/logic/OptionsModel.h"
 #include "controls/BoardPreviewButton.h"
 #include "controls/Icons.h"
 #include "engine/Language.h"

@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/OptionsModel.h"
+#include "app/logic/OptionsModel.h"
 #include "engine/Language.h"
 
 namespace {

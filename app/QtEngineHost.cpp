@@ -18,7 +18,7 @@
 #include <cstdio>
 
 #include "app/MessagePump.h"
-#include "app/Product.h"
+#include "app/logic/Product.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/MultiSolutionsDlg.h"
 
@@ -175,9 +175,9 @@ void CQtEngineHost::ShowMultiSolutions(CBoardSolver& solver, CBoard& board, cons
   dialog.exec();
 }
 
-std::unique_ptr<IGenerationProgress> CQtEngineHost::CreateGenerationProgress(void* parent) {
+std::unique_ptr<IGenerationProgress> CQtEngineHost::CreateGenerationProgress(IHostWindow* parent) {
   if (m_bTerminal) return nullptr;
-  auto dialog = std::make_unique<CGenProgressDlg>(static_cast<QWidget*>(parent));
+  auto dialog = std::make_unique<CGenProgressDlg>(dynamic_cast<QWidget*>(parent));
   if (!dialog->Create()) return nullptr;
   dialog->show();
   return dialog;

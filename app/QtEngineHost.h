@@ -14,11 +14,11 @@ class CQtEngineHost : public IEngineHost {
 
   int MessageBox(const std::string& text, int type = MB_OK) override;
   // A box with a caption of its own (the command-line road's two boxes).
-  int MessageBoxWithCaption(const std::string& text, const std::string& caption, int type);
+  int MessageBoxWithCaption(const std::string& text, const std::string& caption, int type) override;
   bool PumpMessages() override;
   void DebugOutput(const std::string& text) override;
   void ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) override;
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void* parent) override;
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow* parent) override;
 
   bool IsTerminal() const { return m_bTerminal; }
 

@@ -6,8 +6,8 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
-#include "app/Product.h"
 #include "app/UpdateCheck.h"
+#include "app/logic/Product.h"
 #include "controls/Icons.h"
 #include "engine/Language.h"
 

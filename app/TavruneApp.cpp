@@ -6,21 +6,21 @@
 #include <cstdlib>
 
 #include "app/Clipboard.h"
-#include "app/InterruptGuard.h"
-#include "app/Product.h"
 #include "app/QtEngineHost.h"
 #include "app/SplashDlg.h"
-#include "app/TavruneCommandLineInfo.h"
 #include "app/TavruneDlg.h"
 #include "app/TerminalOffLineProgress.h"
 #include "app/UpdateCheck.h"
 #include "app/UpdateInfoDlg.h"
+#include "app/logic/InterruptGuard.h"
+#include "app/logic/Product.h"
+#include "app/logic/TavruneCommandLineInfo.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "exchange/OffLineGenDlg.h"
-#include "exchange/OffLineGenerator.h"
+#include "exchange/logic/OffLineGenerator.h"
 
 namespace {
 

@@ -31,13 +31,13 @@
 #include "app/CellPadDlg.h"
 #include "app/Clipboard.h"
 #include "app/GetTechniqueDlg.h"
-#include "app/HintPainter.h"
 #include "app/OptionsDlg.h"
-#include "app/Product.h"
 #include "app/TechHierarchyDlg.h"
 #include "app/UpdateCheck.h"
 #include "app/ValueButtonBar.h"
+#include "app/logic/Product.h"
 #include "controls/FontButton.h"
+#include "controls/HintPainter.h"
 #include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -369,7 +369,7 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
   for (int i = 0; i < 3; ++i) {
     if (i == kTabBoard) {
       m_pBoardInfoPane = new CBoardInfoPane;
-      m_pBoardInfoPane->m_pMainWnd = this;
+      m_pBoardInfoPane->m_pOwner = this;
       m_pBoardInfoPane->Localize();
       m_panes[i] = m_pBoardInfoPane;
       m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));

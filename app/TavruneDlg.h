@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/MainMenu.h"
-#include "app/StatusText.h"
 #include "app/TavruneView.h"
+#include "app/logic/MainMenu.h"
+#include "app/logic/StatusText.h"
+#include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
 
 class CBoard;
@@ -58,7 +59,7 @@ struct WindowPlacement {
   bool IsSensible(int desktopLeft, int desktopTop, int desktopRight, int desktopBottom) const;
 };
 
-class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPaneOwner {
+class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPaneOwner, public CBoardInfoPaneOwner {
   Q_OBJECT
 
  public:
@@ -170,6 +171,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   // ---- The hint pane's owner ----
   const CBoard* GetHintBoard() const override { return m_pView ? m_pBoard.get() : nullptr; }
   const CSolveStep* GetHintStep() const override { return m_pSolveStep.get(); }
+  CBoard* GetInfoBoard() const override { return m_pView ? m_pBoard.get() : nullptr; }
 
   // ---- For tests and the panes ----
   CTavruneView* GetView() const { return m_pView; }
@@ -181,7 +183,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   CSolveLogPane* GetSolveLogPane() const { return m_pSolveLogPane; }
   // Puts the board's name and description into the second pane of the status bar; at once while
   // the user types, with the next paint when the panes are refreshed.
-  void ShowNameDescription(bool repaintNow = true);
+  void ShowNameDescription(bool repaintNow = true) override;
   QAction* GetAction(unsigned id) const;
   QMenu* GetPopup(int index) const;
   QTabWidget* GetTabs() const { return m_pTabs; }

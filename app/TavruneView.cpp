@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/BoardLayout.h"
-#include "app/PrintHeaderFooter.h"
-#include "app/ViewInput.h"
+#include "app/logic/BoardLayout.h"
+#include "app/logic/ViewInput.h"
+#include "controls/PrintHeaderFooter.h"
 #include "engine/BoardSolver.h"
 #include "engine/Host.h"
 #include "engine/Language.h"

@@ -12,9 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "app/BoardPainter.h"
-#include "app/TavruneDoc.h"
+#include "app/logic/TavruneDoc.h"
+#include "controls/BoardPainter.h"
 #include "engine/Board.h"
+#include "engine/Host.h"
 
 class CBoardSolver;
 class CSolveStep;
@@ -97,7 +98,7 @@ struct ViewPrintInfo {
   int nMaxPage = 1;
 };
 
-class CTavruneView : public QAbstractScrollArea {
+class CTavruneView : public QAbstractScrollArea, public IHostWindow {
   Q_OBJECT
 
  public:

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/HierarchyEditModel.h"
+#include "app/logic/HierarchyEditModel.h"
 #include "controls/BannerResizingDialog.h"
 
 class CShadeButton;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "exchange/OffLineGeneratorProgress.h"
+#include "exchange/logic/OffLineGeneratorProgress.h"
 
 class CTerminalOffLineProgress : public IOffLineProgress {
  public:

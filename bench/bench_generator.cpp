@@ -41,7 +41,7 @@ class CBenchHost : public IEngineHost {
   bool PumpMessages() override { return true; }
   void DebugOutput(const std::string&) override {}
   void ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) override {}
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void*) override {
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow*) override {
     return std::make_unique<CCountingProgress>(lastAttempt);
   }
   int lastAttempt = 0;

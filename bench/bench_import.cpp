@@ -18,8 +18,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Random.h"
 #include "engine/TechHierarchy.h"
-#include "exchange/BatchRun.h"
-#include "exchange/ImportScanner.h"
+#include "exchange/logic/BatchRun.h"
+#include "exchange/logic/ImportScanner.h"
 
 namespace {
 

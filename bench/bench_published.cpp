@@ -34,7 +34,7 @@ class CBenchHost : public IEngineHost {
   }
   void DebugOutput(const std::string&) override {}
   void ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) override {}
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void*) override { return nullptr; }
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow*) override { return nullptr; }
   Clock::time_point deadline = Clock::time_point::max();
   long pumps = 0;
 };

@@ -18,7 +18,7 @@
 #include "engine/Random.h"
 #include "engine/TechHierarchy.h"
 #include "engine/Technique.h"
-#include "exchange/SpecialGeneration.h"
+#include "exchange/logic/SpecialGeneration.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/Product.h"
+#include "app/logic/Product.h"
 #include "controls/Icons.h"
 #include "controls/ScreenFit.h"
 #include "controls/SideBanner.h"

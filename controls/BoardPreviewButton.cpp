@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/BoardLayout.h"
-#include "app/HintPainter.h"
+#include "app/logic/BoardLayout.h"
+#include "controls/HintPainter.h"
 
 CBoardPreviewButton::CBoardPreviewButton(QWidget* parent) : QPushButton(parent) {}
 

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/QtEngineHost.h"
 #include "engine/Host.h"
 
 namespace {
@@ -40,12 +39,7 @@ int CExtPicture::MulDiv(int a, int b, int c) {
 void CExtPicture::ShowError(const char* text) {
   // These are the class's own fixed English texts, under a caption of their own when the host can
   // show one.
-  IEngineHost& host = EngineHost();
-  if (auto* qtHost = dynamic_cast<CQtEngineHost*>(&host)) {
-    qtHost->MessageBoxWithCaption(text, kErrorCaption, MB_OK | MB_ICONERROR);
-  } else {
-    host.MessageBox(text, MB_OK | MB_ICONERROR);
-  }
+  EngineHost().MessageBoxWithCaption(text, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 bool CExtPicture::Load(unsigned id, const QString& type) {

@@ -81,9 +81,9 @@ class CBoardSolver {
   // removed the clues: takes the solution it started from, as SolveByBruteForce(kBruteForceUnique) would find it.
   // Any other board is searched.
   int LoadProvenSolution(const CBoardGenerator& generator);
-  int OpenProgressDialog(void* parent);
+  int OpenProgressDialog(IHostWindow* parent);
   int CloseProgressDialog();
-  int GenerateBoardForLevel(int N, int level, int style, bool wordoku, void* parent);
+  int GenerateBoardForLevel(int N, int level, int style, bool wordoku, IHostWindow* parent);
   int SolveBoard();
 
   // ---- Unit and candidate helpers (techniques/Helpers.cpp) ----

@@ -124,7 +124,7 @@ int CBoardSolver::LoadProvenSolution(const CBoardGenerator& generator) {
   return kSolveFound;
 }
 
-int CBoardSolver::OpenProgressDialog(void* parent) {
+int CBoardSolver::OpenProgressDialog(IHostWindow* parent) {
   bool created = false;
   if (!m_pProgress) {
     m_pProgress = EngineHost().CreateGenerationProgress(parent);
@@ -142,7 +142,7 @@ int CBoardSolver::CloseProgressDialog() {
   return 1;
 }
 
-int CBoardSolver::GenerateBoardForLevel(int N, int level, int style, bool wordoku, void* parent) {
+int CBoardSolver::GenerateBoardForLevel(int N, int level, int style, bool wordoku, IHostWindow* parent) {
   if (!m_pBoard || level < 0 || level > kMaxLevel) return 0;
   CBoardGenerator generator;
   if (!generator.Init(N)) return 0;

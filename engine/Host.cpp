@@ -16,7 +16,7 @@ class CDefaultHost final : public IEngineHost {
   bool PumpMessages() override { return true; }
   void DebugOutput(const std::string&) override {}
   void ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) override {}
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void*) override { return nullptr; }
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow*) override { return nullptr; }
 };
 
 CDefaultHost g_defaultHost;

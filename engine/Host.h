@@ -34,17 +34,28 @@ class IGenerationProgress {
   virtual bool IsAborted() const = 0;
 };
 
+// A window of the program, handed back to the host as the parent of a dialog that the engine opens.
+// The engine never looks inside; the windows that start such work implement it.
+class IHostWindow {
+ public:
+  virtual ~IHostWindow() = default;
+};
+
 class IEngineHost {
  public:
   virtual ~IEngineHost() = default;
   virtual int MessageBox(const std::string& text, int type = MB_OK) = 0;
+  // A box under a caption of its own; a host that shows no captions shows the text alone.
+  virtual int MessageBoxWithCaption(const std::string& text, const std::string& /*caption*/, int type) {
+    return MessageBox(text, type);
+  }
   // Lets the user interface handle waiting events. Returns false when the program is ending.
   virtual bool PumpMessages() = 0;
   virtual void DebugOutput(const std::string& text) = 0;
   // The multi-solutions dialog, run modally over the solver and its board.
   virtual void ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) = 0;
   // Creates and shows the generation progress dialog; null when none can be shown.
-  virtual std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void* parent) = 0;
+  virtual std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow* parent) = 0;
 };
 
 // The host that the engine talks to. Never null: a default host stands in until one is set.

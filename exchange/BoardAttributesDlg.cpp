@@ -10,7 +10,7 @@
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
-#include "exchange/BoardRecords.h"
+#include "exchange/logic/BoardRecords.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "exchange/BoardListView.h"
 
 #include "engine/Language.h"
-#include "exchange/BoardDataFile.h"
-#include "exchange/BoardRecords.h"
+#include "exchange/logic/BoardDataFile.h"
+#include "exchange/logic/BoardRecords.h"
 
 namespace {
 

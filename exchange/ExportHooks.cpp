@@ -5,7 +5,7 @@
 #include "exchange/ExportClipBoardDlg.h"
 #include "exchange/ExportFileDlg.h"
 #include "exchange/SpecialBoardGenDlg.h"
-#include "exchange/SpecialGeneration.h"
+#include "exchange/logic/SpecialGeneration.h"
 
 void InstallExportHooks(ViewDialogHooks& hooks, QWidget* parent) {
   hooks.exportToFile = [parent](CBoard& board, const std::string&, const std::string&, int viewMode,

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/Product.h"
+#include "app/logic/Product.h"
 #include "engine/Board.h"
 #include "engine/FileSystem.h"
 #include "engine/Language.h"

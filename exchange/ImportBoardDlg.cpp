@@ -25,7 +25,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
-#include "exchange/BatchRun.h"
+#include "exchange/logic/BatchRun.h"
 
 namespace {
 

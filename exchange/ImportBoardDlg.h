@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/BannerDialog.h"
-#include "exchange/ImportScanner.h"
+#include "exchange/logic/ImportScanner.h"
 
 class CBoard;
 class CBoardSolver;

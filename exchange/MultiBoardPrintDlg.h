@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "controls/BannerResizingDialog.h"
-#include "exchange/MultiBoardGenerator.h"
-#include "exchange/MultiBoardPlan.h"
+#include "exchange/logic/MultiBoardGenerator.h"
+#include "exchange/logic/MultiBoardPlan.h"
 
 class CBoard;
 class CShadeButton;

@@ -21,7 +21,7 @@
 #include "engine/Language.h"
 #include "exchange/ExportBoardsDlg.h"
 #include "exchange/ExportFileDlg.h"
-#include "exchange/MultiSolutionsList.h"
+#include "exchange/logic/MultiSolutionsList.h"
 
 namespace {
 

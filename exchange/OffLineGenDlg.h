@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/BannerDialog.h"
-#include "exchange/OffLineGeneratorProgress.h"
+#include "exchange/logic/OffLineGeneratorProgress.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -14,7 +14,7 @@
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
-#include "exchange/BoardRecords.h"
+#include "exchange/logic/BoardRecords.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/BannerDialog.h"
-#include "exchange/BoardDataFile.h"
+#include "exchange/logic/BoardDataFile.h"
 
 class CBoard;
 class CShadeButton;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/TavruneDlg.h"
 #include "controls/GradientFill.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
@@ -139,16 +138,15 @@ void CBoardInfoPane::Localize() {
   m_pAttributes->setTitle(Text(str::kBoardAttributes, kModePadded));
   m_pStatistics->setTitle(Text(str::kBoardStatistics, kModePadded));
   for (std::size_t i = 0; i < kLabelIds.size(); ++i) m_pLabels[i]->setText(Text(kLabelIds[i], kModeColon));
-  if (const CBoard* board = Board(); board && m_pMainWnd && m_pMainWnd->GetView()) {
+  if (const CBoard* board = Board()) {
     m_pLevel->setText(QString::fromStdString(CBoardInfoText::LevelText(board->m_nLevel)));
     m_pSolved->setText(QString::fromStdString(CBoardInfoText::SolvedText(*board)));
   }
 }
 
-CBoard* CBoardInfoPane::Board() const { return m_pMainWnd ? m_pMainWnd->GetBoard() : nullptr; }
+CBoard* CBoardInfoPane::Board() const { return m_pOwner ? m_pOwner->GetInfoBoard() : nullptr; }
 
 void CBoardInfoPane::Update() {
-  if (!m_pMainWnd || !m_pMainWnd->GetView()) return;
   const CBoard* board = Board();
   if (!board) return;
   const QString name = QString::fromStdString(board->m_strName);
@@ -165,7 +163,7 @@ void CBoardInfoPane::Update() {
   for (int i = 0; i < 3; ++i) m_pCounts[i]->setText(QString::fromStdString(CBoardInfoText::Number(counts[i])));
   // The status bar's second pane follows the board whatever changed it (a generation, an undo, a
   // solve); the next paint shows it, as this runs inside the board's own paint.
-  m_pMainWnd->ShowNameDescription(false);
+  m_pOwner->ShowNameDescription(false);
 }
 
 void CBoardInfoPane::OnChangeName() {
@@ -183,7 +181,7 @@ void CBoardInfoPane::OnChangeDescription() {
 }
 
 void CBoardInfoPane::ShowNameInStatus() {
-  if (m_pMainWnd) m_pMainWnd->ShowNameDescription();
+  if (m_pOwner) m_pOwner->ShowNameDescription();
 }
 
 void CBoardInfoPane::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,6 @@
 #include <string>
 
 class CBoard;
-class CTavruneDlg;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -47,6 +46,16 @@ class CGradientProgressCtrl : public QWidget {
   int m_nPos = 0;
 };
 
+// What the pane reads of the window that hosts it, and what it tells it.
+class CBoardInfoPaneOwner {
+ public:
+  virtual ~CBoardInfoPaneOwner() = default;
+  // The board of the view in the window; null while there is no view.
+  virtual CBoard* GetInfoBoard() const = 0;
+  // The board's name or description changed: the status bar shows them, at once or at the next paint.
+  virtual void ShowNameDescription(bool repaintNow = true) = 0;
+};
+
 class CBoardInfoPane : public QWidget {
   Q_OBJECT
 
@@ -73,8 +82,8 @@ class CBoardInfoPane : public QWidget {
   QGroupBox* AttributesGroup() const { return m_pAttributes; }
   QGroupBox* StatisticsGroup() const { return m_pStatistics; }
 
-  // Set by the main window before the pane is used; not owned.
-  CTavruneDlg* m_pMainWnd = nullptr;
+  // Set by the window that hosts the pane before it is used; not owned.
+  CBoardInfoPaneOwner* m_pOwner = nullptr;
 
  protected:
   // Enter and Escape must not reach the main window through a pane.

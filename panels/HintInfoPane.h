@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "panels/HintPageData.h"
+#include "panels/logic/HintPageData.h"
 
 class CBoard;
 class CSolveStep;

@@ -11,8 +11,8 @@
 #include "app/LogViewerDlg.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
-#include "panels/SolveLogWriter.h"
-#include "panels/StatsReport.h"
+#include "panels/logic/SolveLogWriter.h"
+#include "panels/logic/StatsReport.h"
 
 namespace {
 

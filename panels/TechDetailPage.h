@@ -1,12 +1,12 @@
 #pragma once
 // One technique detail page of the hint pane: the location cells, the candidates, the number of
 // cells updated and their list, and on the two chain pages the chain above them. Its shape comes
-// from the page table (panels/HintPageData.h); it fills itself from the content it is given.
+// from the page table (panels/logic/HintPageData.h); it fills itself from the content it is given.
 
 #include <QWidget>
 #include <vector>
 
-#include "panels/HintPageData.h"
+#include "panels/logic/HintPageData.h"
 
 class QLabel;
 class QLineEdit;

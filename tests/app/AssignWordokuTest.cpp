@@ -8,7 +8,7 @@
 
 #include "app/AssignWordokuDlg.h"
 #include "app/TavruneView.h"
-#include "app/WordokuAssign.h"
+#include "app/logic/WordokuAssign.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/Language.h"

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/CellPad.h"
 #include "app/CellPadDlg.h"
 #include "app/TavruneDlg.h"
 #include "app/TavruneView.h"
+#include "app/logic/CellPad.h"
 #include "controls/PageTabCtrl.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"

@@ -14,10 +14,10 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "app/BoardLayout.h"
 #include "app/BoardPrinter.h"
 #include "app/TavruneDlg.h"
 #include "app/TavruneView.h"
+#include "app/logic/BoardLayout.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/BoardLayout.h"
-#include "app/HintPainter.h"
-#include "app/PrintHeaderFooter.h"
+#include "app/logic/BoardLayout.h"
+#include "controls/HintPainter.h"
+#include "controls/PrintHeaderFooter.h"
 #include "engine/Board.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"

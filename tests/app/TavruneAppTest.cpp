@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/Clipboard.h"
-#include "app/DateTime.h"
-#include "app/InterruptGuard.h"
 #include "app/MessagePump.h"
 #include "app/QtEngineHost.h"
 #include "app/TavruneApp.h"
+#include "app/logic/InterruptGuard.h"
+#include "controls/DateTime.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"

@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <set>
 
-#include "app/MainMenu.h"
-#include "app/StatusText.h"
 #include "app/TavruneDlg.h"
+#include "app/logic/MainMenu.h"
+#include "app/logic/StatusText.h"
 #include "controls/ScreenFit.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"

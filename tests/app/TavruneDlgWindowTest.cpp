@@ -19,8 +19,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
+#include "app/logic/MainMenu.h"
 #include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "app/GetTechniqueDlg.h"
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
-#include "app/TechniqueChoice.h"
+#include "app/logic/MainMenu.h"
+#include "app/logic/TechniqueChoice.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"

@@ -16,10 +16,10 @@
 #include <atomic>
 
 #include "app/AboutDlg.h"
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
 #include "app/UpdateCheck.h"
 #include "app/UpdateInfoDlg.h"
+#include "app/logic/MainMenu.h"
 #include "controls/ShadeButton.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"

@@ -40,7 +40,7 @@ class CProgressHost : public CTestHost {
   CProgressHost() { m_previous = SetEngineHost(this); }
   ~CProgressHost() override { SetEngineHost(m_previous); }
 
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void*) override {
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow*) override {
     ++progressDialogs;
     if (refuseDialogs) return nullptr;
     records.push_back(std::make_unique<Record>());

@@ -17,21 +17,21 @@
 #include <memory>
 #include <string>
 
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
 #include "app/TavruneView.h"
+#include "app/logic/MainMenu.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/FileSystem.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "exchange/BoardAttributesDlg.h"
-#include "exchange/BoardDataFile.h"
 #include "exchange/BoardListView.h"
-#include "exchange/BoardRecords.h"
 #include "exchange/DeleteBoardDlg.h"
 #include "exchange/LoadBoardDlg.h"
 #include "exchange/SaveBoardDlg.h"
+#include "exchange/logic/BoardDataFile.h"
+#include "exchange/logic/BoardRecords.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
+#include "app/logic/MainMenu.h"
 #include "controls/FontListBox.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -31,10 +31,10 @@
 #include "exchange/ExportFileDlg.h"
 #include "exchange/ExportHooks.h"
 #include "exchange/ExportText.h"
-#include "exchange/ImportScanner.h"
 #include "exchange/MultiSolutionsDlg.h"
 #include "exchange/SpecialBoardGenDlg.h"
-#include "exchange/SpecialGeneration.h"
+#include "exchange/logic/ImportScanner.h"
+#include "exchange/logic/SpecialGeneration.h"
 #include "support/TestHost.h"
 
 using namespace ExportText;

@@ -19,7 +19,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Language.h"
 #include "exchange/MultiSolutionsDlg.h"
-#include "exchange/MultiSolutionsList.h"
+#include "exchange/logic/MultiSolutionsList.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "app/MainMenu.h"
-#include "app/StatusText.h"
 #include "app/TavruneDlg.h"
+#include "app/logic/MainMenu.h"
+#include "app/logic/StatusText.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"

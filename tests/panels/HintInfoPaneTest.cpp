@@ -13,8 +13,8 @@
 #include <map>
 #include <set>
 
-#include "app/MainMenu.h"
 #include "app/TavruneDlg.h"
+#include "app/logic/MainMenu.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
@@ -23,8 +23,8 @@
 #include "engine/SolverFixture.h"
 #include "engine/Technique.h"
 #include "panels/HintInfoPane.h"
-#include "panels/HintPageData.h"
 #include "panels/TechDetailPage.h"
+#include "panels/logic/HintPageData.h"
 
 namespace {
 

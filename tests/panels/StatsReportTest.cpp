@@ -11,7 +11,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Technique.h"
 #include "panels/SolveLogPane.h"
-#include "panels/StatsReport.h"
+#include "panels/logic/StatsReport.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ void CTestHost::ShowMultiSolutions(CBoardSolver&, CBoard&, const std::string&) {
   if (onMultiSolutions) onMultiSolutions();
 }
 
-std::unique_ptr<IGenerationProgress> CTestHost::CreateGenerationProgress(void*) {
+std::unique_ptr<IGenerationProgress> CTestHost::CreateGenerationProgress(IHostWindow*) {
   ++progressDialogs;
   auto progress = std::make_unique<CTestProgress>(progressAbortAfterFirstUpdate);
   if (onProgressCreated) onProgressCreated(*progress);

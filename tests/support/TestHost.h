@@ -14,7 +14,7 @@ class CTestHost : public IEngineHost {
   bool PumpMessages() override;
   void DebugOutput(const std::string& text) override;
   void ShowMultiSolutions(CBoardSolver& solver, CBoard& board, const std::string& exportFolder) override;
-  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(void* parent) override;
+  std::unique_ptr<IGenerationProgress> CreateGenerationProgress(IHostWindow* parent) override;
 
   void Clear();
 

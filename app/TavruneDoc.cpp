@@ -1,7 +1,0 @@
-#include "app/TavruneDoc.h"
-
-CTavruneDoc::CTavruneDoc() = default;
-
-CTavruneDoc::~CTavruneDoc() = default;
-
-bool CTavruneDoc::OnNewDocument() { return true; }

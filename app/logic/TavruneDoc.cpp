@@ -1,0 +1,7 @@
+#include "app/logic/TavruneDoc.h"
+
+CTavruneDoc::CTavruneDoc() = default;
+
+CTavruneDoc::~CTavruneDoc() = default;
+
+bool CTavruneDoc::OnNewDocument() { return true; }

@@ -1,0 +1,182 @@
+#include "controls/PrintHeaderFooter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "app/logic/Product.h"
+#include "controls/ColourRef.h"
+#include "controls/DateTime.h"
+#include "controls/FontFaces.h"
+#include "engine/Language.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kFontFaces = {"Arial", "Times New Roman", "Courier New", "Bookman Old style"};
+constexpr int kLastLevel = 6;
+constexpr const char* kProductWebSite = "www.harlox.com";
+constexpr COLORREF kBlack = 0x000000;
+
+// The object that each of the six attributes of a header or footer prints, in print order.
+constexpr std::array<int, 6> kObjectOfAttribute = {kPrintDate, kPrintTime,    kPrintDateTime,
+                                                   kPrintName, kPrintWordoku, kPrintLevel};
+
+int ClampFont(int nFont) { return nFont < 0 ? 0 : (nFont > 3 ? 3 : nFont); }
+
+QFont MakeFont(int nFont, int height, bool bold, bool italic) {
+  const int index = ClampFont(nFont);
+  QFont font = MakeFaceFont(QString::fromLatin1(kFontFaces[index]));
+  font.setPixelSize(height > 0 ? height : 1);
+  font.setWeight(QFont::Weight(bold ? 700 : 400));
+  font.setItalic(italic);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+Qt::Alignment HorizontalOf(int nAlignment) {
+  if (nAlignment == kAlignLeft) return Qt::AlignLeft;
+  if (nAlignment == kAlignCentre) return Qt::AlignHCenter;
+  return Qt::AlignRight;
+}
+
+// One line of text in a band of the board's width; at the top of a band above the board, at the
+// bottom of one below it.
+void DrawLine(QPainter& dc, const QRect& rect, const std::string& text, Qt::Alignment horizontal, bool above) {
+  const Qt::Alignment vertical = above ? Qt::AlignTop : Qt::AlignBottom;
+  dc.drawText(rect, int(horizontal | vertical | Qt::TextSingleLine) | Qt::TextDontClip, QString::fromStdString(text));
+}
+
+}  // namespace
+
+bool CPrintHeaderFooter::ParseAttributes(const std::string& attr, PrintTextAttr& out) {
+  std::array<int, 8> v{};
+  const int read =
+      std::sscanf(attr.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+  if (read != 8 && !(read >= 1 && v[0] == 10)) return false;
+  out = PrintTextAttr{v[1], static_cast<COLORREF>(v[2]), v[3], v[4], v[5], v[6], v[7]};
+  return true;
+}
+
+const char* CPrintHeaderFooter::FontFace(int nFont) { return kFontFaces[ClampFont(nFont)]; }
+
+CRect CPrintHeaderFooter::BandRect(const CBoard& board, int nBand, int h, bool bTwoLines) {
+  const int height = bTwoLines ? 2 * h : h;
+  CRect r{board.m_nBoardLeft, 0, board.m_nBoardRight, 0};
+  if (nBand == kBandAbove) {
+    r.top = board.m_nBoardTop - height;
+    r.bottom = board.m_nBoardTop;
+  } else {
+    r.top = board.m_nBoardBottom;
+    r.bottom = board.m_nBoardBottom + height;
+  }
+  return r;
+}
+
+std::string CPrintHeaderFooter::LevelName(int nLevel) {
+  if (nLevel < 0 || nLevel > kLastLevel) nLevel = 0;
+  return LoadText(kStrLevelNameBase + static_cast<unsigned>(nLevel));
+}
+
+std::string CPrintHeaderFooter::GetPrintText(int nObject) const {
+  std::string date, time;
+  switch (nObject) {
+    case kPrintDate:
+      return GetCurrentDateString(date);
+    case kPrintTime:
+      return GetCurrentTimeString(time);
+    case kPrintDateTime:
+      return GetCurrentDateString(date) + " " + GetCurrentTimeString(time);
+    case kPrintLevel:
+      return LoadText(str::kDifficultyLevel) + ": " + LevelName(m_board.m_nLevel);
+    case kPrintName:
+      return m_board.m_strName;
+    case kPrintWordoku:
+      return LoadText(str::kWordokuAssignment) + ": " + m_board.m_strWordokuLetters;
+    default:
+      return {};
+  }
+}
+
+std::string CPrintHeaderFooter::ProductLine() { return LoadText(str::kPrintedBy) + " " + kProductText; }
+
+std::string CPrintHeaderFooter::PageTitleProductLine() { return std::string(kProductText) + " - " + kProductWebSite; }
+
+void CPrintHeaderFooter::DrawPrintText(QPainter& dc, int nObject, const PrintTextAttr& attr, int nBand) const {
+  dc.save();
+  dc.setFont(MakeFont(attr.nFont, FontHeight(attr.nSize, m_board.m_nCellSize), attr.bBold != 0, attr.bItalic != 0));
+  dc.setPen(ToQColor(attr.crColour));
+  dc.setBackgroundMode(Qt::TransparentMode);
+  const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
+  const QRect rect = ToQRect(BandRect(m_board, nBand, h, nObject == kPrintName));
+  DrawLine(dc, rect, GetPrintText(nObject), HorizontalOf(attr.nAlignment), nBand == kBandAbove);
+  dc.restore();
+}
+
+void CPrintHeaderFooter::PrintObjects(QPainter& dc, int nFirstAttr, int nBand) const {
+  for (int i = 0; i < int(kObjectOfAttribute.size()); ++i) {
+    const int object = kObjectOfAttribute[i];
+    PrintTextAttr attr;
+    if (!ParseAttributes(m_board.m_print.strAttr[nFirstAttr + i], attr) || attr.nShow == 0) continue;
+    if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
+    DrawPrintText(dc, object, attr, nBand);
+  }
+}
+
+PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) const {
+  PrintBands bands;
+  if (!device) return bands;
+  if (m_board.m_bMultiBoardPage != 0) {
+    const int h = QFontMetrics(MakeFont(0, 3 * nCellSize / 10, true, false), device).height() * 10 / 9;
+    return PrintBands{h, h};
+  }
+  const auto lineOf = [&](const PrintTextAttr& attr, bool twoLines) {
+    const QFont font = MakeFont(attr.nFont, FontHeight(attr.nSize, nCellSize), attr.bBold != 0, attr.bItalic != 0);
+    const int h = QFontMetrics(font, device).height() * 5 / 4;
+    return twoLines ? 2 * h : h;
+  };
+  bands.nAbove = lineOf(PrintTextAttr{1, kBlack, 1, 1, kAlignLeft, 1, 0}, false);
+  for (int i = 0; i < int(kObjectOfAttribute.size()); ++i) {
+    const int object = kObjectOfAttribute[i];
+    if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
+    PrintTextAttr attr;
+    if (ParseAttributes(m_board.m_print.strAttr[kAttrHeaderDate + i], attr) && attr.nShow != 0)
+      bands.nAbove = std::max(bands.nAbove, lineOf(attr, object == kPrintName));
+    if (ParseAttributes(m_board.m_print.strAttr[kAttrFooterDate + i], attr) && attr.nShow != 0)
+      bands.nBelow = std::max(bands.nBelow, lineOf(attr, object == kPrintName));
+  }
+  return bands;
+}
+
+void CPrintHeaderFooter::PrintHeader(QPainter& dc) const {
+  const PrintTextAttr product{1, kBlack, 1, 1, kAlignLeft, 1, 0};
+  dc.save();
+  dc.setFont(MakeFont(product.nFont, FontHeight(product.nSize, m_board.m_nCellSize), true, false));
+  dc.setPen(ToQColor(kBlack));
+  const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
+  DrawLine(dc, ToQRect(BandRect(m_board, kBandAbove, h, false)), ProductLine(), Qt::AlignLeft, true);
+  dc.restore();
+  PrintObjects(dc, kAttrHeaderDate, kBandAbove);
+}
+
+void CPrintHeaderFooter::PrintFooter(QPainter& dc) const { PrintObjects(dc, kAttrFooterDate, kBandBelow); }
+
+void CPrintHeaderFooter::PrintPageTitle(QPainter& dc) const {
+  dc.save();
+  dc.setFont(MakeFont(0, 3 * m_board.m_nCellSize / 10, true, false));
+  dc.setPen(ToQColor(kBlack));
+  dc.setBackgroundMode(Qt::TransparentMode);
+  const int h = QFontMetrics(dc.font(), dc.device()).height() * 10 / 9;
+  const QRect above = ToQRect(BandRect(m_board, kBandAbove, h, false));
+  const QRect below = ToQRect(BandRect(m_board, kBandBelow, h, false));
+  DrawLine(dc, above, LevelName(m_board.m_nLevel), Qt::AlignRight, true);
+  DrawLine(dc, above, m_board.m_strName, Qt::AlignLeft, true);
+  DrawLine(dc, below, PageTitleProductLine(), Qt::AlignHCenter, false);
+  dc.restore();
+}

@@ -1,0 +1,201 @@
+#include "exchange/logic/BatchRun.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "engine/Board.h"
+#include "engine/BoardSolver.h"
+#include "engine/Language.h"
+#include "engine/TextFile.h"
+#include "exchange/logic/ImportScanner.h"
+
+namespace {
+
+// The techniques of the report in their order: the chains follow the quads, the two unused
+// rectangle types stay in place with their zero.
+constexpr std::array<int, 38> kReportOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                              14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                              37, 38, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+
+// "1" to "9", "A" to "G", "." for an empty cell; a letters board is reported with its values too.
+std::string Symbol(int value) {
+  if (value <= 0) return ".";
+  if (value < 10) return std::string(1, static_cast<char>('0' + value));
+  return std::string(1, static_cast<char>('A' + value - 10));
+}
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+
+unsigned SteadyTicks() {
+  using namespace std::chrono;
+  return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The work board takes the imported board's size, box origins, values and states.
+void PrepareWorkBoard(CBoardSolver& solver, CBoard& work, const CImportedBoard& source) {
+  const int N = source.nSize;
+  work.m_nSize = N;
+  work.m_nBoxSize = N == 9 ? 3 : 4;
+  const int B = work.m_nBoxSize;
+  for (int k = 0; k < N; ++k) {
+    solver.m_nBoxOriginX[k] = (k % B) * B;
+    solver.m_nBoxOriginY[k] = (k / B) * B;
+  }
+  for (int y = 0; y < N; ++y) {
+    for (int x = 0; x < N; ++x) {
+      const int value = source.values[y * N + x];
+      work.m_grid[x][y].value = value > 0 ? value : -1;
+      work.m_grid[x][y].state = value > 0 ? kStateClue : kStateOpenSetup;
+    }
+  }
+  solver.RecomputeCandidates();
+}
+
+// A file that is written line by line and replaces the target only when closed complete.
+class CReportFile {
+ public:
+  bool Create(const std::string& path) { return m_file.OpenForWrite(path); }
+  void Write(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) m_ok = m_file.WriteLine(line) && m_ok;
+  }
+  bool Finish() {
+    if (!m_ok) {
+      m_file.Abandon();
+      return false;
+    }
+    return m_file.Close();
+  }
+  ~CReportFile() { m_file.Abandon(); }
+
+ private:
+  CTextFile m_file;
+  bool m_ok = true;
+};
+
+}  // namespace
+
+CBatchRun::CBatchRun(const CTechHierarchy& hierarchy) : m_hierarchy(hierarchy), m_ticks(SteadyTicks) {}
+
+std::string CBatchRun::PadTo(const std::string& text, int width) {
+  std::string out = text;
+  if (static_cast<int>(out.size()) < width) out.append(static_cast<std::size_t>(width) - out.size(), ' ');
+  return out;
+}
+
+std::vector<std::string> CBatchRun::GridLines(const CBoard& board) {
+  std::vector<std::string> lines;
+  const int N = board.m_nSize;
+  for (int y = 0; y < N; ++y) {
+    std::string givens, solved;
+    for (int x = 0; x < N; ++x) {
+      const CBoardCell& cell = board.m_grid[x][y];
+      givens += cell.value > 0 && cell.state == kStateClue ? Symbol(cell.value) : ".";
+      solved += Symbol(cell.value);
+    }
+    lines.push_back(PadTo(givens, kColumnWidth) + solved);
+  }
+  return lines;
+}
+
+std::vector<std::string> CBatchRun::GlobalLines(int solved, int boards, unsigned totalMs, unsigned sumMs,
+                                                unsigned minMs, unsigned maxMs) {
+  std::vector<std::string> lines = {"", LoadText(str::kGlobalStatistics), ""};
+  lines.push_back(Format("%d %s %d %s ", solved, LoadText(str::kOf).c_str(), boards,
+                         LoadText(boards > 1 ? str::kSolvedBoards : str::kSolvedBoard).c_str()));
+  lines.push_back(Format("%s: %d msec ", LoadText(str::kTotalSolvingTime).c_str(), static_cast<int>(totalMs)));
+  const std::array<std::pair<unsigned, unsigned>, 3> figures = {
+      {{str::kMeanSolvingTime, solved > 1 ? sumMs / solved : 0},
+       {str::kMinimumSolvingTime, minMs},
+       {str::kMaximumSolvingTime, maxMs}}};
+  for (const auto& [textId, value] : figures) {
+    if (solved > 1)
+      lines.push_back(Format("%s: %d msec ", LoadText(textId).c_str(), static_cast<int>(value)));
+    else
+      lines.push_back(Format("%s: %s ", LoadText(textId).c_str(), LoadText(str::kUnknown).c_str()));
+  }
+  return lines;
+}
+
+std::vector<std::string> CBatchRun::TechniqueLines(const CSolveStats& totals) {
+  std::vector<std::string> lines = {"", LoadText(str::kGlobalSolvingTechniquesStatistics)};
+  for (int id : kReportOrder) {
+    const int count = totals.CountOf(id);
+    lines.push_back(
+        Format("%s: %d call%s ", LoadText(kStrTechniqueNameBase + id).c_str(), count, count > 1 ? "s " : " "));
+  }
+  return lines;
+}
+
+bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std::string& path, const Progress& progress,
+                    std::string* error) {
+  m_nSolved = 0;
+  m_totals.Reset();
+  auto work = std::make_unique<CBoard>();
+  auto solver = std::make_unique<CBoardSolver>();
+  solver->m_pBoard = work.get();
+  solver->m_activeHierarchy = m_hierarchy;
+
+  const unsigned start = m_ticks();
+  CReportFile file;
+  if (!file.Create(path)) {
+    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
+    return false;
+  }
+
+  const int n = static_cast<int>(boards.size());
+  unsigned sum = 0, largest = 0, smallest = kMinTimeStart;
+  auto scratch = std::make_unique<CSolveStats>();
+  for (int k = 1; k <= n; ++k) {
+    if (progress) progress(k);
+    PrepareWorkBoard(*solver, *work, *boards[static_cast<std::size_t>(k - 1)]);
+    const unsigned t0 = m_ticks();
+    std::vector<std::string> lines = {Format("%s #%d", LoadText(str::kBoard).c_str(), k)};
+
+    scratch->Reset();
+    int result = solver->SolveByTechniques(scratch.get());
+    if (result != kSolveFound) {
+      solver->ResetSolvedCells();
+      if (solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound) {
+        scratch->Reset();
+        result = solver->SolveByTechniques(scratch.get());
+      }
+    }
+
+    const bool solved = result == kSolveFound;
+    if (solved) {
+      ++m_nSolved;
+      const unsigned elapsed = m_ticks() - t0;
+      sum += elapsed;
+      largest = std::max(largest, elapsed);
+      smallest = std::min(smallest, elapsed);
+      const int level = solver->SetLevelFromRating();
+      lines.push_back(Format("%s: %s   %s: %d", LoadText(str::kDifficultyLevel).c_str(),
+                             LoadText(kStrLevelNameBase + static_cast<unsigned>(level)).c_str(),
+                             LoadText(str::kBoardScore).c_str(), work->m_nRating));
+      lines.push_back(Format("%s: %ld ms", LoadText(str::kSolvingTime).c_str(), static_cast<long>(elapsed)));
+    }
+    lines.push_back(PadTo(LoadText(str::kOriginalBoard), kColumnWidth) +
+                    LoadText(solved ? str::kSolvedBoard : str::kUnSolvedBoard));
+    m_totals.Accumulate(*scratch);
+    for (std::string& line : GridLines(*work)) lines.push_back(std::move(line));
+    lines.emplace_back();
+    file.Write(lines);
+  }
+
+  const unsigned total = m_ticks() - start;
+  file.Write(GlobalLines(m_nSolved, n, total, sum, smallest, largest));
+  file.Write(TechniqueLines(m_totals));
+  if (!file.Finish()) {
+    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
+    return false;
+  }
+  return true;
+}

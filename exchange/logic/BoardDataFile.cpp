@@ -1,0 +1,348 @@
+#include "exchange/logic/BoardDataFile.h"
+
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include "engine/Archive.h"
+#include "engine/Board.h"
+#include "engine/FileSystem.h"
+#include "engine/Host.h"
+#include "engine/Language.h"
+
+namespace {
+
+// An empty word or letters string is stored as this text.
+constexpr const char* kNone = "None";
+constexpr int kMaxLevel = 6;
+
+// The sentences that these messages add to the translated titles.
+
+std::string Number(int n) { return std::to_string(n); }
+
+std::string EndsInside(int index) { return FormatText(str::kItEndsInsideBoard, {Number(index + 1)}); }
+
+// The fewest bytes a record of that version takes: two empty strings, level, size and 81 cells.
+std::size_t SmallestRecord(int version) {
+  std::size_t bytes = 1 + 1 + 4 + 4 + 9 * 9 * 8;
+  if (version >= CBoardDataFile::kFirstVersionWithWordoku) bytes += 4;
+  if (version == CBoardDataFile::kVersion) bytes += 3 * 4 + 1 + 1;
+  return bytes;
+}
+
+bool IsCellValue(int value, int size) { return value == -1 || (value >= 0 && value <= size); }
+bool IsCellState(int state) { return state >= kStateOpenSetup && state <= kStateMistake; }
+
+// Reads one record; empty when it is whole and in range, else why not.
+std::string ReadRecord(CArchive& ar, int version, int index, const COlderRecordDefaults& defaults, CBoardRecord& r) {
+  std::int32_t level = 0, size = 0;
+  ar >> r.strName >> r.strDescription >> level >> size;
+  if (ar.IsTruncated()) return EndsInside(index);
+  if (level < 0 || level > kMaxLevel)
+    return FormatText(str::kBoardHasTheLevelLevelsGoFrom0, {Number(index + 1), r.strName, Number(level)});
+  if (size != 9 && size != 16)
+    return FormatText(str::kBoardHasTheSizeBoardsAre9Or, {Number(index + 1), r.strName, Number(size)});
+  r.nLevel = level;
+  r.nSize = size;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      CBoardRecord::Cell& cell = r.cells[x][y];
+      ar >> cell.value >> cell.state;
+      if (ar.IsTruncated()) return EndsInside(index);
+      if (!IsCellValue(cell.value, size) || !IsCellState(cell.state))
+        return FormatText(str::kBoardHasACellOutOfRangeColumn,
+                          {Number(index + 1), r.strName, Number(x + 1), Number(y + 1)});
+    }
+  }
+  r.nAssignmentType = defaults.nAssignmentType;
+  r.nLocAssignmentType = defaults.nLocAssignmentType;
+  r.nLocationNbr = defaults.nLocationNbr;
+  if (version >= CBoardDataFile::kFirstVersionWithWordoku) {
+    std::int32_t flag = 0;
+    ar >> flag;
+    r.bWordoku = flag;
+  }
+  if (version == CBoardDataFile::kVersion) {
+    std::int32_t assignment = 0, locType = 0, locNumber = 0;
+    ar >> assignment >> locType >> locNumber >> r.strWord >> r.strLetters;
+    r.nAssignmentType = assignment;
+    r.nLocAssignmentType = locType;
+    r.nLocationNbr = locNumber;
+    if (r.strWord == kNone) r.strWord.clear();
+    if (r.strLetters == kNone) r.strLetters.clear();
+  }
+  if (ar.IsTruncated()) return EndsInside(index);
+  return {};
+}
+
+// Empty when every text of the record has a Windows-1252 form, else which one has not.
+std::string UnstorableText(const CBoardRecord& r) {
+  const std::string* texts[] = {&r.strName, &r.strDescription, &r.strWord, &r.strLetters};
+  for (unsigned i = 0; i < 4; ++i) {
+    std::string unused;
+    if (!CArchive::Utf8ToCp1252(*texts[i], unused)) return LoadText(str::kName_20981 + i);
+  }
+  return {};
+}
+
+void WriteRecord(CArchive& ar, const CBoardRecord& r) {
+  ar << r.strName << r.strDescription << static_cast<std::int32_t>(r.nLevel) << static_cast<std::int32_t>(r.nSize);
+  for (int y = 0; y < r.nSize; ++y)
+    for (int x = 0; x < r.nSize; ++x) ar << r.cells[x][y].value << r.cells[x][y].state;
+  ar << static_cast<std::int32_t>(r.bWordoku) << static_cast<std::int32_t>(r.nAssignmentType)
+     << static_cast<std::int32_t>(r.nLocAssignmentType) << static_cast<std::int32_t>(r.nLocationNbr);
+  ar << (r.strWord.empty() ? std::string(kNone) : r.strWord);
+  ar << (r.strLetters.empty() ? std::string(kNone) : r.strLetters);
+}
+
+void Tell(const std::string& text) { EngineHost().MessageBox(text, MB_OK | MB_ICONWARNING); }
+
+}  // namespace
+
+CBoardRecord CBoardRecord::FromBoard(const CBoard& board) {
+  CBoardRecord r;
+  r.strName = board.m_strName;
+  r.TakeContents(board);
+  return r;
+}
+
+void CBoardRecord::TakeContents(const CBoard& board) {
+  strDescription = board.m_strDescription;
+  nLevel = board.m_nLevel;
+  nSize = board.m_nSize == 16 ? 16 : 9;
+  for (int x = 0; x < nSize; ++x)
+    for (int y = 0; y < nSize; ++y) cells[x][y] = Cell{board.m_grid[x][y].value, board.m_grid[x][y].state};
+  bWordoku = board.m_bWordoku;
+  nAssignmentType = board.m_nWordokuAssignmentType;
+  nLocAssignmentType = board.m_nWordokuLocAssignmentType;
+  nLocationNbr = board.m_nWordokuLocationNbr;
+  strWord = board.m_strWordokuWord;
+  strLetters = board.m_strWordokuLetters;
+}
+
+void CBoardRecord::ToBoard(CBoard& board) const {
+  board.m_strName = strName;
+  board.m_strDescription = strDescription;
+  board.m_nLevel = nLevel;
+  board.m_nSize = nSize;
+  board.m_nBoxSize = nSize == 16 ? 4 : 3;
+  for (int x = 0; x < nSize; ++x) {
+    for (int y = 0; y < nSize; ++y) {
+      board.m_grid[x][y].value = cells[x][y].value;
+      board.m_grid[x][y].state = cells[x][y].state;
+    }
+  }
+  board.m_bWordoku = bWordoku;
+  board.m_nWordokuAssignmentType = nAssignmentType;
+  board.m_nWordokuLocAssignmentType = nLocAssignmentType;
+  board.m_nWordokuLocationNbr = nLocationNbr;
+  board.m_strWordokuWord = strWord;
+  board.m_strWordokuLetters = strLetters;
+  board.CountCells();
+}
+
+COlderRecordDefaults COlderRecordDefaults::ProcessWide() {
+  return {CBoard::s_wordokuDefaults.nAssignmentType, CBoard::s_wordokuDefaults.nLocAssignmentType,
+          CBoard::s_wordokuDefaults.nLocationNbr};
+}
+
+CBoardDataFile::CBoardDataFile(std::string path) : m_path(std::move(path)) {}
+
+std::string CBoardDataFile::DefaultPath() { return FileSystem::ProgramFile(kFileName); }
+
+std::string CBoardDataFile::PathIn(const std::string& drive, const std::string& dir) {
+  std::string path = drive + dir;
+  if (path.empty()) return DefaultPath();
+  if (path.back() != '/' && path.back() != '\\') path += '/';
+  return path + kFileName;
+}
+
+bool CBoardDataFile::CouldNotRead() const {
+  return m_lastRead != kNotRead && m_lastRead != kRead && m_lastRead != kNoFile;
+}
+
+bool CBoardDataFile::Overwrite(int index, const CBoardRecord& contents) {
+  if (index < 0 || index >= static_cast<int>(m_records.size())) return false;
+  CBoardRecord& record = m_records[static_cast<std::size_t>(index)];
+  const CBoardRecord before = record;
+  record = contents;
+  record.strName = before.strName;
+  if (Write()) return true;
+  record = before;
+  return false;
+}
+
+CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, const COlderRecordDefaults& defaults,
+                                                  std::vector<CBoardRecord>& records, std::string& problem) {
+  records.clear();
+  problem.clear();
+  CArchive ar(bytes);
+  std::string header;
+  ar >> header;
+  if (ar.IsTruncated() || header != kHeader) {
+    problem = LoadText(str::kItDoesNotBeginWithTheHeaderOf);
+    return kNotBoardFile;
+  }
+  std::int32_t version = 0, count = 0;
+  ar >> version >> count;
+  if (ar.IsTruncated()) {
+    problem = LoadText(str::kItEndsBeforeItsNumberOfBoards);
+    return kDamaged;
+  }
+  if (version > kVersion) {
+    problem = FormatText(str::kItWasWrittenByANewerVersionOf, {Number(version), Number(kVersion)});
+    return kNewerVersion;
+  }
+  if (version < 0 || count < 0 ||
+      static_cast<std::size_t>(count) > (ar.Size() - ar.Position()) / SmallestRecord(version)) {
+    problem = FormatText(str::kItsVersionOrNumberOfBoardsDoesNot, {Number(version), Number(count)});
+    return kDamaged;
+  }
+  std::vector<CBoardRecord> read;
+  try {
+    read.resize(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    problem = LoadText(str::kUnableToAllocateMemoryForBoardDataStorage);
+    return kNoMemory;
+  }
+  for (int i = 0; i < count; ++i) {
+    problem = ReadRecord(ar, version, i, defaults, read[i]);
+    if (!problem.empty()) return kDamaged;
+  }
+  if (!ar.AtEnd()) {
+    problem = LoadText(str::kItHoldsMoreDataAfterItsLastBoard);
+    return kDamaged;
+  }
+  records = std::move(read);
+  return kRead;
+}
+
+bool CBoardDataFile::Encode(const std::vector<CBoardRecord>& records, const CBoardRecord* appended, std::string& bytes,
+                            std::string& problem) {
+  bytes.clear();
+  problem.clear();
+  const std::size_t total = records.size() + (appended ? 1 : 0);
+  for (std::size_t i = 0; i < total; ++i) {
+    const CBoardRecord& r = i < records.size() ? records[i] : *appended;
+    const std::string what = UnstorableText(r);
+    if (!what.empty()) {
+      problem =
+          FormatText(str::kTheOfBoardHoldsCharactersThatTheBoard, {what, Number(static_cast<int>(i) + 1), r.strName});
+      return false;
+    }
+  }
+  CArchive ar;
+  ar << std::string(kHeader) << static_cast<std::int32_t>(kVersion) << static_cast<std::int32_t>(total);
+  for (const CBoardRecord& r : records) WriteRecord(ar, r);
+  if (appended) WriteRecord(ar, *appended);
+  bytes = ar.Bytes();
+  return true;
+}
+
+bool CBoardDataFile::Remember(bool exists, std::string bytes) {
+  m_bFileExisted = exists;
+  m_fileBytes = std::move(bytes);
+  return true;
+}
+
+bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
+  m_records.clear();
+  Remember(false, {});
+  if (!FileSystem::FileExists(m_path)) {
+    m_lastRead = kNoFile;
+    return false;
+  }
+  std::string bytes;
+  std::string problem;
+  if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
+    m_lastRead = kCannotRead;
+    problem = LoadText(str::kItCannotBeRead);
+  } else {
+    m_lastRead = Decode(bytes, defaults, m_records, problem);
+  }
+  if (m_lastRead == kRead) return Remember(true, std::move(bytes));
+  if (m_lastRead == kNoMemory) {
+    Tell(LoadText(str::kUnableToAllocateMemoryForBoardDataStorage));
+  } else {
+    Tell(LoadText(str::kInvalidTavruneBoardsDataFile) + "\n" + m_path + "\n" + problem + "\n" +
+         LoadText(str::kTheFileIsLeftAsItIsNo));
+  }
+  return false;
+}
+
+CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const {
+  if (!FileSystem::FileExists(m_path)) return DiskState::kMissing;
+  std::string bytes;
+  if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
+    problem = LoadText(str::kItCannotBeRead);
+    return DiskState::kUnreadable;
+  }
+  std::vector<CBoardRecord> records;
+  if (Decode(bytes, COlderRecordDefaults{}, records, problem) != kRead) return DiskState::kUnreadable;
+  return (m_bFileExisted && bytes == m_fileBytes) ? DiskState::kSame : DiskState::kChanged;
+}
+
+bool CBoardDataFile::MoveAsideWithConsent(const std::string& problem) {
+  const std::string aside = FileSystem::FreeSiblingName(m_path, kDamagedSuffix);
+  const std::string question = LoadText(str::kInvalidTavruneBoardsDataFile) + "\n" + m_path + "\n" + problem + "\n\n" +
+                               FormatText(str::kMoveThisFileAsideAsAndWriteA, {aside});
+  if (EngineHost().MessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) return false;
+  std::error_code ec;
+  std::filesystem::rename(m_path, aside, ec);
+  if (ec) {
+    Tell(FormatText(str::kTheBoardDataFileCouldNotBeMoved, {m_path, ec.message()}));
+    return false;
+  }
+  return true;
+}
+
+bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
+  std::string bytes;
+  std::string problem;
+  if (!Encode(m_records, appended, bytes, problem)) {
+    Tell(problem);
+    return false;
+  }
+  switch (CheckDisk(problem)) {
+    case DiskState::kUnreadable:
+      if (!MoveAsideWithConsent(problem)) return false;
+      break;
+    case DiskState::kChanged:
+      Tell(FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path}));
+      return false;
+    case DiskState::kMissing:
+    case DiskState::kSame:
+      break;
+  }
+  if (m_records.empty() && !appended && whenEmpty == kRemoveFile) {
+    std::error_code ec;
+    std::filesystem::remove(m_path, ec);
+    if (ec) {
+      Tell(FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()}));
+      return false;
+    }
+    m_lastRead = kNoFile;
+    return Remember(false, {});
+  }
+  std::string error;
+  if (!FileSystem::WriteFileAtomically(m_path, bytes, &error)) {
+    Tell(FileSystem::WriteFailedText(m_path, error));
+    return false;
+  }
+  if (appended) m_records.push_back(*appended);
+  m_lastRead = kRead;
+  return Remember(true, std::move(bytes));
+}
+
+int CBoardDataFile::Find(const std::string& name) const {
+  for (std::size_t i = 0; i < m_records.size(); ++i)
+    if (m_records[i].strName == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool CBoardDataFile::Remove(const std::string& name) {
+  const int i = Find(name);
+  if (i < 0) return false;
+  m_records.erase(m_records.begin() + i);
+  return true;
+}

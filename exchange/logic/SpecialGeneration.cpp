@@ -1,0 +1,259 @@
+#include "exchange/logic/SpecialGeneration.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Board.h"
+#include "engine/BoardGenerator.h"
+#include "engine/BoardSolver.h"
+#include "engine/Language.h"
+#include "engine/SolveStats.h"
+
+namespace {
+
+constexpr const char* kRunName = "SpcGen";
+constexpr const char* kSymbols = ".123456789ABCDEFG";
+
+// The rating window of a level chosen as the minimum and as the maximum; "Unspecified" opens the
+// window on its side.
+constexpr std::array<int, kMaxLevel + 1> kMinRatingOfLevel = {0, 100, 102, 112, 125, 150, 200};
+constexpr std::array<int, kMaxLevel + 1> kMaxRatingOfLevel = {5000, 102, 112, 125, 150, 200, 5000};
+
+// The column whose number each sort key orders by.
+constexpr std::array<int, 4> kSortColumns = {SpecialResult::kIndex, SpecialResult::kOccurrences, SpecialResult::kRating,
+                                             SpecialResult::kClues};
+
+int ClampLevel(int level) { return std::clamp(level, 0, kMaxLevel); }
+
+// The value of a board symbol: 1..16, -1 for an empty cell, 0 for a character that is neither.
+int SymbolValue(char c) {
+  if (c >= '1' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'G') return c - 'A' + 10;
+  if (c == '.' || c == 'X' || c == 'x') return -1;
+  return 0;
+}
+
+}  // namespace
+
+std::array<std::string, SpecialResult::kColumns> SpecialResult::Columns() const {
+  return {std::to_string(nIndex),
+          std::to_string(nAttempt),
+          std::to_string(nClues),
+          std::to_string(nOccurrences),
+          LoadText(kStrLevelNameBase + static_cast<unsigned>(CSpecialGeneration::LevelFromRating(nRating))),
+          std::to_string(nRating),
+          strBoard};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Criteria and the keep rule
+
+const std::vector<int>& CSpecialGeneration::AttemptChoices() {
+  static const std::vector<int> choices = {1000,   2000,    3000,    4000,    5000,    10000,  15000,  20000,
+                                           25000,  30000,   40000,   50000,   60000,   70000,  80000,  90000,
+                                           100000, 200000,  300000,  400000,  500000,  600000, 700000, 800000,
+                                           900000, 1000000, 2000000, 5000000, 10000000};
+  return choices;
+}
+
+std::vector<int> CSpecialGeneration::ChainLengths(int technique) {
+  std::vector<int> lengths;
+  if (technique == kTechRemotePairs)
+    for (int length = 4; length <= 18; length += 2) lengths.push_back(length);
+  if (technique == kTechXYChains)
+    for (int length = 3; length <= 24; ++length) lengths.push_back(length);
+  return lengths;
+}
+
+int CSpecialGeneration::MinChainLength(int technique, int chainIndex) {
+  if (technique == kTechRemotePairs) return 4 + 2 * chainIndex;
+  if (technique == kTechXYChains) return 3 + chainIndex;
+  return 4;
+}
+
+SpecialBounds CSpecialGeneration::BoundsOf(const SpecialCriteria& criteria) {
+  SpecialBounds bounds;
+  bounds.nTechnique = criteria.nTechnique;
+  bounds.nMinRating = kMinRatingOfLevel[static_cast<std::size_t>(ClampLevel(criteria.nMinLevel))];
+  bounds.nMaxRating = kMaxRatingOfLevel[static_cast<std::size_t>(ClampLevel(criteria.nMaxLevel))];
+  bounds.nMinOccurrence = criteria.nMinOccurrence;
+  bounds.nMinChainLength = MinChainLength(criteria.nTechnique, criteria.nChainIndex);
+  return bounds;
+}
+
+int CSpecialGeneration::LevelFromRating(int rating) {
+  int level = 1;
+  while (level < kMaxLevel && rating >= kLevelWindows[static_cast<std::size_t>(level)].hi) ++level;
+  return level;
+}
+
+int CSpecialGeneration::Occurrences(const CSolveStats& stats, int technique) { return stats.CountOf(technique); }
+
+bool CSpecialGeneration::Keep(const CSolveStats& stats, int rating, const SpecialBounds& bounds) {
+  const int occurrences = Occurrences(stats, bounds.nTechnique);
+  if (occurrences <= 0 || occurrences < bounds.nMinOccurrence) return false;
+  if (rating < bounds.nMinRating || rating >= bounds.nMaxRating) return false;
+  if (bounds.nTechnique != kTechRemotePairs && bounds.nTechnique != kTechXYChains) return true;
+  const int records = std::min(stats.m_nSteps, CSolveStats::kMaxRecords);
+  for (int i = 0; i < records; ++i) {
+    const CStepRecord& record = stats.m_records[static_cast<std::size_t>(i)];
+    if (record.techniqueId == bounds.nTechnique && record.chainLength >= bounds.nMinChainLength) return true;
+  }
+  return false;
+}
+
+std::string CSpecialGeneration::BoardText(const CBoard& board) {
+  const int N = board.m_nSize;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(N * N));
+  for (int y = 0; y < N; ++y) {
+    for (int x = 0; x < N; ++x) {
+      const CBoardCell& cell = board.m_grid[x][y];
+      const bool shown = cell.state != kStatePlaced && cell.value >= 1 && cell.value <= 16;
+      text += shown ? kSymbols[cell.value] : '.';
+    }
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sorting and loading a result
+
+int CSpecialGeneration::SortColumn(int sortKey) {
+  return kSortColumns[static_cast<std::size_t>(std::clamp(sortKey, 0, static_cast<int>(kSortColumns.size()) - 1))];
+}
+
+void CSpecialGeneration::SortResults(std::vector<SpecialResult>& rows, int sortKey, bool ascending) {
+  const int column = SortColumn(sortKey);
+  const auto key = [column](const SpecialResult& row) {
+    return std::atoi(row.Columns()[static_cast<std::size_t>(column)].c_str());
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const SpecialResult& a, const SpecialResult& b) {
+    return ascending ? key(a) < key(b) : key(a) > key(b);
+  });
+}
+
+bool CSpecialGeneration::FillBoardFromText(CBoard& board, const std::string& text) {
+  const int N = board.m_nSize;
+  if (static_cast<int>(text.size()) != N * N) return false;
+  if (std::any_of(text.begin(), text.end(), [N](char c) { return SymbolValue(c) > N; })) return false;
+  for (int i = 0; i < N * N; ++i) {
+    const int value = SymbolValue(text[static_cast<std::size_t>(i)]);
+    CBoardCell& cell = board.m_grid[i % N][i / N];
+    if (value > 0) {
+      cell.value = value;
+      cell.state = kStateClue;
+      cell.candidates = 0;
+      cell.count = 0;
+    } else if (value < 0) {
+      cell.value = -1;
+      cell.state = kStateOpenSetup;
+      cell.candidates = FullMask(N);
+      cell.count = N;
+    }
+  }
+  return true;
+}
+
+bool CSpecialGeneration::LoadResult(CBoard& board, const SpecialResult& row) {
+  // A result of the other board size takes the board to that size, so its cells land in place.
+  const auto cells = static_cast<int>(row.strBoard.size());
+  if (cells == 81 || cells == 256) {
+    board.m_nSize = cells == 81 ? 9 : 16;
+    board.m_nBoxSize = cells == 81 ? 3 : 4;
+  }
+  if (!FillBoardFromText(board, row.strBoard)) return false;
+  board.m_nSpecialResultIndex = row.nIndex;
+  board.m_nSpecialAttempt = row.nAttempt;
+  board.m_nClues = row.nClues;
+  board.m_nSpecialOccurrences = row.nOccurrences;
+  board.m_strSpecialLevelName = row.Columns()[SpecialResult::kLevel];
+  board.m_nRating = row.nRating;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+CSpecialGeneration::CSpecialGeneration() = default;
+CSpecialGeneration::~CSpecialGeneration() = default;
+
+bool CSpecialGeneration::Init(int boardSize) {
+  m_nBoardSize = boardSize == 16 ? 16 : 9;
+  m_pGenerator = std::make_unique<CBoardGenerator>();
+  return m_pGenerator->Init(m_nBoardSize) != 0;
+}
+
+void CSpecialGeneration::Begin(const SpecialCriteria& criteria, const CTechHierarchy& hierarchy, bool wordoku) {
+  m_criteria = criteria;
+  m_bounds = BoundsOf(criteria);
+  m_bWordoku = wordoku;
+  m_bSymmetric = false;
+  m_bStop = false;
+  m_nAttempt = 0;
+  m_results.clear();
+  m_pBoard = std::make_unique<CBoard>();
+  m_pSolver = std::make_unique<CBoardSolver>();
+  m_pSolver->m_pBoard = m_pBoard.get();
+  m_pSolver->m_activeHierarchy = hierarchy;
+  m_pStats = std::make_unique<CSolveStats>();
+}
+
+bool CSpecialGeneration::HasNextAttempt() const {
+  return m_pSolver && !m_bStop && m_nAttempt < m_criteria.nAttempts && Found() < m_criteria.nBoardsWanted;
+}
+
+bool CSpecialGeneration::RunAttempt() {
+  if (!m_pSolver || !m_pGenerator) return false;
+  ++m_nAttempt;
+  CBoardSolver& solver = *m_pSolver;
+  const int N = m_nBoardSize;
+  m_pGenerator->Generate(N, m_bSymmetric ? kStyleSymmetric : kStylePlain, 0);
+  solver.SetupBoard(N, 0, kRunName, kRunName, nullptr, false, m_bWordoku);
+  solver.LoadGeneratedCells(m_pGenerator.get(), m_pBoard.get());
+  m_pStats->Reset();
+
+  solver.ResetSolvedCells();
+  if (m_bStop) return false;
+  if (solver.SolveByBruteForce(kBruteForceUnique) != kSolveFound || solver.m_nSolutions > 1) return false;
+  solver.ResetSolvedCells();
+  bool kept = false;
+  if (solver.SolveByTechniques(m_pStats.get()) == kSolveFound && Keep(*m_pStats, m_pBoard->m_nRating, m_bounds)) {
+    SpecialResult row;
+    row.nIndex = Found() + 1;
+    row.nAttempt = m_nAttempt;
+    row.nClues = m_pBoard->m_nClues;
+    row.nOccurrences = Occurrences(*m_pStats, m_bounds.nTechnique);
+    row.nRating = m_pBoard->m_nRating;
+    row.strBoard = BoardText(*m_pBoard);
+    m_results.push_back(std::move(row));
+    kept = true;
+  }
+  solver.ResetSolvedCells();
+  m_bSymmetric = !m_bSymmetric;
+  return kept;
+}
+
+void CSpecialGeneration::End() {
+  m_pSolver.reset();
+  m_pBoard.reset();
+  m_pStats.reset();
+}
+
+void CSpecialGeneration::Stop() {
+  m_bStop = true;
+  // A brute-force search under way sees the flag at its next pump and gives up.
+  if (m_pSolver) m_pSolver->m_bRunning = 0;
+}
+
+std::string CSpecialGeneration::EndMessage(int found) {
+  const char* suffix = found > 1 ? "s " : " ";
+  const std::string board = LoadText(str::kBoard), generated = LoadText(str::kGenerated);
+  char buffer[300];
+  if (CLanguage::GetLanguage()->GetOffset() == 0)
+    std::snprintf(buffer, sizeof buffer, "%d %s%s%s ...", found, board.c_str(), suffix, generated.c_str());
+  else
+    std::snprintf(buffer, sizeof buffer, "%d %s%s%s%s ...", found, board.c_str(), suffix, generated.c_str(), suffix);
+  return buffer;
+}

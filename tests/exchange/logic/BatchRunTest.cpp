@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/FileSystem.h"
+#include "engine/TechHierarchy.h"
+#include "exchange/logic/BatchRun.h"
+#include "exchange/logic/ImportScanner.h"
+#include "support/TestHost.h"
+
+namespace {
+
+const std::string kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+CImportedBoard Board(const std::string& symbols) {
+  const CImportScan scan = CImportScanner::ScanText(symbols);
+  EXPECT_EQ(scan.boards.size(), 1u);
+  return scan.boards.empty() ? CImportedBoard{} : scan.boards.front();
+}
+
+std::string WithHoles(std::string symbols, std::initializer_list<int> cells) {
+  for (int cell : cells) symbols[static_cast<std::size_t>(cell)] = '.';
+  return symbols;
+}
+
+CTechHierarchy StandardHierarchy() {
+  CTechHierarchy hierarchy;
+  hierarchy.SetStandardHierarchy(1);
+  return hierarchy;
+}
+
+// A clock that moves 10 ms at every reading.
+CBatchRun::TickSource SteppingClock() {
+  auto now = std::make_shared<unsigned>(0);
+  return [now] {
+    const unsigned value = *now;
+    *now += 10;
+    return value;
+  };
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+struct BatchRunTest : ::testing::Test {
+  std::string dir = MakeTempDir("batch");
+  std::string path = dir + "/" + CBatchRun::kFileName;
+
+  std::string RunBoards(const std::vector<CImportedBoard>& boards, std::vector<int>* progress = nullptr) {
+    CBatchRun run(StandardHierarchy());
+    run.SetTickSource(SteppingClock());
+    std::vector<const CImportedBoard*> pointers;
+    for (const CImportedBoard& board : boards) pointers.push_back(&board);
+    std::string error;
+    EXPECT_TRUE(run.Run(
+        pointers, path,
+        [progress](int k) {
+          if (progress) progress->push_back(k);
+        },
+        &error))
+        << error;
+    std::string text;
+    EXPECT_TRUE(FileSystem::ReadWholeFile(path, text));
+    return text;
+  }
+};
+
+TEST_F(BatchRunTest, TwoSolvedBoardsGiveTheFileByteForByte) {
+  std::vector<int> progress;
+  const std::vector<CImportedBoard> boards = {Board(WithHoles(kSolution, {0})), Board(WithHoles(kSolution, {0, 80}))};
+  const std::string text = RunBoards(boards, &progress);
+  std::string expected;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/batch-two-solved.txt", expected));
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2}));
+  EXPECT_EQ(boards[1].values[80], -1) << "the run works on copies";
+}
+
+TEST_F(BatchRunTest, AnUnsolvedBoardShowsWhatTheSolveLeftAndUnknownFigures) {
+  // Two 5s in the first row leave the empty cell without a candidate: no solution.
+  std::string clash = WithHoles(kSolution, {0});
+  clash[1] = '5';
+  const std::string text = RunBoards({Board(WithHoles(kSolution, {0})), Board(clash)});
+  const std::vector<std::string> lines = Lines(text);
+  const auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("Original Board          UnSolved Board"));
+  EXPECT_TRUE(has(".54678912               .54678912"));
+  EXPECT_TRUE(has("1 of 2 Solved Boards "));
+  EXPECT_TRUE(has("Mean Solving Time: Unknown "));
+  EXPECT_TRUE(has("Minimum Solving Time: Unknown "));
+  EXPECT_TRUE(has("Maximum Solving Time: Unknown "));
+  EXPECT_TRUE(has("Single in a Box: 1 call  "));
+  // Board #2's block has no level or time lines.
+  const auto second = std::find(lines.begin(), lines.end(), "Board #2");
+  ASSERT_NE(second, lines.end());
+  EXPECT_EQ(*(second + 1), "Original Board          UnSolved Board");
+}
+
+TEST_F(BatchRunTest, OneBoardAloneSaysSolvedBoard) {
+  const std::vector<std::string> lines = Lines(RunBoards({Board(WithHoles(kSolution, {0, 40}))}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1 of 1 Solved Board "), lines.end());
+}
+
+TEST_F(BatchRunTest, HardBoardsAreSolvedWithBruteForceBehindTheTechniques) {
+  // The first board of the top 95 needs more than the techniques up to chains give.
+  const CImportScan scan = CImportScanner::ScanText(
+      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......\n"
+      "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....\n");
+  ASSERT_EQ(scan.boards.size(), 2u);
+  const std::vector<std::string> lines = Lines(RunBoards(scan.boards));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "2 of 2 Solved Boards "), lines.end());
+}
+
+TEST_F(BatchRunTest, SixteenBoardGridLinesHoldSixteenEightAndSixteen) {
+  std::string text;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt", text));
+  const CImportScan scan = CImportScanner::ScanText(text);
+  ASSERT_FALSE(scan.boards.empty());
+  const std::vector<std::string> lines = Lines(RunBoards({scan.boards[0]}));
+  const auto caption = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("Original Board"); });
+  ASSERT_NE(caption, lines.end());
+  for (int row = 1; row <= 16; ++row) {
+    const std::string& line = *(caption + row);
+    ASSERT_EQ(line.size(), 40u) << line;
+    EXPECT_EQ(line.substr(16, 8), std::string(8, ' ')) << line;
+  }
+}
+
+TEST_F(BatchRunTest, ATargetThatIsNoFileIsNamedAndLeftAlone) {
+  ASSERT_TRUE(FileSystem::MakeDirectories(path + "/inside"));
+  CBatchRun run(StandardHierarchy());
+  const CImportedBoard board = Board(WithHoles(kSolution, {0}));
+  std::string error;
+  EXPECT_FALSE(run.Run({&board, &board}, path, nullptr, &error));
+  EXPECT_EQ(error, "Unable to Create the File " + path);
+  EXPECT_TRUE(FileSystem::IsDirectory(path + "/inside"));
+}
+
+TEST_F(BatchRunTest, AMissingFolderIsReportedWithNothingWritten) {
+  CBatchRun run(StandardHierarchy());
+  const CImportedBoard board = Board(WithHoles(kSolution, {0}));
+  std::string error;
+  const std::string missing = dir + "/no/such/folder/" + CBatchRun::kFileName;
+  EXPECT_FALSE(run.Run({&board, &board}, missing, nullptr, &error));
+  EXPECT_EQ(error, "Unable to Create the File " + missing);
+  EXPECT_FALSE(FileSystem::FileExists(missing));
+}
+
+}  // namespace
