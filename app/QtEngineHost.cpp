@@ -19,6 +19,7 @@
 
 #include "app/MessagePump.h"
 #include "app/logic/Product.h"
+#include "controls/ScreenFit.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/MultiSolutionsDlg.h"
 
@@ -94,9 +95,10 @@ QRect ScreenAreaOf(const QWidget* parent) {
 
 bool IsTallerThanScreen(const QMessageBox& box, const std::string& text) {
   const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-  const int textHeight = lines * QFontMetrics(box.font()).lineSpacing();
-  // Room for the title bar, the buttons and the margins of the box.
-  return textHeight + 160 > ScreenAreaOf(box.parentWidget()).height();
+  // The box's own measure knows how its long lines wrap; the line count is the floor.
+  const int height = std::max(lines * QFontMetrics(box.font()).lineSpacing() + 120, box.sizeHint().height());
+  return height + ScreenFit::kFrameAllowance.top() + ScreenFit::kFrameAllowance.bottom() >
+         ScreenAreaOf(box.parentWidget()).height();
 }
 
 int ScrollingTextBox(const QMessageBox& box, const QString& text) {

@@ -1,5 +1,6 @@
 #include "controls/BannerDialog.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -53,7 +54,10 @@ void CBannerDialog::showEvent(QShowEvent* event) {
   // that it stays where the user put it.
   if (!m_bPlaced && !event->spontaneous()) {
     m_bPlaced = true;
+    // The texts set while the dialog initialised change what its layout asks for.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
     if (QLayout* layout = this->layout()) layout->activate();
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
     ScreenFit::PlaceWindow(this, parentWidget());
   }
   QDialog::showEvent(event);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTimer>
 #include <csignal>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "app/QtEngineHost.h"
 #include "app/TavruneApp.h"
 #include "app/logic/InterruptGuard.h"
+#include "app/logic/TavruneCommandLineInfo.h"
 #include "controls/DateTime.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
@@ -146,6 +151,42 @@ TEST(InterruptGuard, TurnsAnInterruptIntoARequest) {
   // A new guard starts without the old request.
   CInterruptGuard again;
   EXPECT_FALSE(CInterruptGuard::Requested());
+}
+
+}  // namespace
+
+namespace {
+
+// A box that opens modally is looked at and closed from the event loop that it runs.
+struct ShownBox {
+  QRect geometry;
+  bool found = false;
+};
+
+ShownBox ShowAndClose(CQtEngineHost& host, const std::string& text) {
+  ShownBox shown;
+  QTimer::singleShot(50, [&shown] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shown.found = true;
+      shown.geometry = box->frameGeometry();
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->done(0);
+    }
+  });
+  host.MessageBoxWithCaption(text, "Caption", MB_OK);
+  return shown;
+}
+
+TEST(QtEngineHostTest, AMessageTallerThanTheScreenKeepsItsButtonsOnTheScreen) {
+  CQtEngineHost host(false);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const ShownBox help = ShowAndClose(host, CTavruneCommandLineInfo::GetHelpText());
+  ASSERT_TRUE(help.found);
+  EXPECT_LE(help.geometry.height(), screen.height());
+  EXPECT_TRUE(screen.contains(help.geometry)) << "the help box lies off the screen";
+
+  const ShownBox small = ShowAndClose(host, "One line.");
+  ASSERT_TRUE(small.found);
+  EXPECT_TRUE(screen.contains(small.geometry));
 }
 
 }  // namespace
