@@ -104,14 +104,18 @@ CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(
   m_pExit = MakeButton(body, kIdOk, kIconOk);
 
   // The list takes every gain in size; the separator and the buttons stay along the bottom edge.
+  // The separator has a row of its own above the buttons, so that the dialog fits a small screen.
+  auto* separatorRow = new QHBoxLayout;
+  separatorRow->addWidget(m_pSeparatorLabel);
+  separatorRow->addWidget(m_pSeparator);
+  separatorRow->addStretch(1);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(m_pSeparatorLabel);
-  bottom->addWidget(m_pSeparator);
   bottom->addStretch(1);
   for (CShadeButton* button : {m_pSelectAll, m_pUnselectAll, m_pExport, m_pExit}) bottom->addWidget(button);
   auto* layout = new QVBoxLayout(body);
   layout->addWidget(m_pHeadline);
   layout->addWidget(m_pGroup, 1);
+  layout->addLayout(separatorRow);
   layout->addLayout(bottom);
 
   connect(m_pSeparator, &QComboBox::currentIndexChanged, this, &CMultiSolutionsDlg::OnSeparatorChange);
