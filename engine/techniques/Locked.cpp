@@ -93,7 +93,7 @@ bool ClaimingFromLine(CBoardSolver& solver, const PlaceMasks& masks, StepClaimin
 template <class Group, class Test>
 bool FindLocked(CBoardSolver& solver, CSolveStep& step, Group& group, int techniqueId, Unit unit, Test&& test) {
   const int n = techniques::GridSize(solver);
-  const PlaceMasks masks(solver);
+  const PlaceMasks& masks = techniques::MasksOf(solver);
   for (int index = 0; index < n; ++index) {
     const Line line{unit, index, masks.UnitIndex(unit, index)};
     const int values = masks.Values(line.unitIndex);

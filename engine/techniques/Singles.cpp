@@ -32,7 +32,7 @@ bool PlaceSingle(CBoardSolver& solver, CSolveStep& step, int techniqueId, int di
 // The hidden singles of one kind of unit: the first unit, and in it the lowest digit, that exactly
 // one open cell holds as a candidate.
 bool FindHiddenSingle(CBoardSolver& solver, CSolveStep& step, int techniqueId, Unit unit) {
-  const PlaceMasks masks(solver);
+  const PlaceMasks& masks = techniques::MasksOf(solver);
   const int n = solver.m_pBoard->m_nSize;
   for (int index = 0; index < n; ++index) {
     const int u = masks.UnitIndex(unit, index);
@@ -46,31 +46,6 @@ bool FindHiddenSingle(CBoardSolver& solver, CSolveStep& step, int techniqueId, U
   return false;
 }
 
-// The digits that each row, column and box holds as values, read once per search: the
-// cross-hatching singles ask these questions for every cell and digit. Per digit, the rows and the
-// columns that hold it, as masks of their indices.
-struct PlacedValues {
-  std::array<int, kMaxGrid> rows{};
-  std::array<int, kMaxGrid> columns{};
-  std::array<int, kMaxGrid> boxes{};
-  std::array<int, kMaxGrid + 1> rowsWith{};
-  std::array<int, kMaxGrid + 1> columnsWith{};
-
-  explicit PlacedValues(const CBoardSolver& solver) {
-    const int n = solver.m_pBoard->m_nSize;
-    for (int x = 0; x < n; ++x)
-      for (int y = 0; y < n; ++y) {
-        const int value = solver.m_pBoard->m_grid[x][y].value;
-        if (value < 1 || value > n) continue;
-        rows[y] |= DigitBit(value);
-        columns[x] |= DigitBit(value);
-        boxes[techniques::BoxOf(solver, {x, y})] |= DigitBit(value);
-        rowsWith[value] |= 1 << y;
-        columnsWith[value] |= 1 << x;
-      }
-  }
-};
-
 // The only place of a mask, or -1 when it has none or several.
 int OnlyPlace(int places) {
   return places != 0 && (places & (places - 1)) == 0 ? std::countr_zero(unsigned(places)) : -1;
@@ -83,19 +58,18 @@ bool BookSingle(CBoardSolver& solver, CSolveStats& stats, const CSolveStep& step
 }  // namespace
 
 bool CBoardSolver::FindSingleInBox(CSolveStep& step) {
-  const PlacedValues placed(*this);
-  const PlaceMasks masks(*this);
+  const PlaceMasks& masks = techniques::MasksOf(*this);
   const int n = m_pBoard->m_nSize;
   const int b = m_pBoard->m_nBoxSize;
   for (int box = 0; box < n; ++box) {
     const int open = masks.Open(masks.UnitIndex(Unit::kBox, box));
     const CellRef origin = techniques::BoxOrigin(*this, box);
     for (int d = 1; d <= n; ++d) {
-      if (placed.boxes[box] & DigitBit(d)) continue;
+      if (masks.Values(masks.UnitIndex(Unit::kBox, box)) & DigitBit(d)) continue;
       // The box's places in the rows and the columns that hold the digit.
       int seen = 0;
-      const int rows = placed.rowsWith[d] >> origin.row;
-      const int columns = placed.columnsWith[d] >> origin.column;
+      const int rows = masks.RowsWith(d) >> origin.row;
+      const int columns = masks.ColumnsWith(d) >> origin.column;
       for (int i = 0; i < b; ++i) {
         if (rows & (1 << i))
           for (int j = 0; j < b; ++j) seen |= 1 << (j * b + i);
@@ -110,14 +84,13 @@ bool CBoardSolver::FindSingleInBox(CSolveStep& step) {
 
 // The line singles do not consult the boxes.
 bool CBoardSolver::FindSingleInRow(CSolveStep& step) {
-  const PlacedValues placed(*this);
-  const PlaceMasks masks(*this);
+  const PlaceMasks& masks = techniques::MasksOf(*this);
   const int n = m_pBoard->m_nSize;
   for (int row = 0; row < n; ++row) {
     const int open = masks.Open(masks.UnitIndex(Unit::kRow, row));
     for (int d = 1; d <= n; ++d) {
-      if (placed.rows[row] & DigitBit(d)) continue;
-      const int place = OnlyPlace(open & ~placed.columnsWith[d]);
+      if (masks.RowsWith(d) & (1 << row)) continue;
+      const int place = OnlyPlace(open & ~masks.ColumnsWith(d));
       if (place >= 0) return PlaceSingle(*this, step, kTechSingleInRow, d, {place, row});
     }
   }
@@ -125,14 +98,13 @@ bool CBoardSolver::FindSingleInRow(CSolveStep& step) {
 }
 
 bool CBoardSolver::FindSingleInColumn(CSolveStep& step) {
-  const PlacedValues placed(*this);
-  const PlaceMasks masks(*this);
+  const PlaceMasks& masks = techniques::MasksOf(*this);
   const int n = m_pBoard->m_nSize;
   for (int column = 0; column < n; ++column) {
     const int open = masks.Open(masks.UnitIndex(Unit::kColumn, column));
     for (int d = 1; d <= n; ++d) {
-      if (placed.columns[column] & DigitBit(d)) continue;
-      const int place = OnlyPlace(open & ~placed.rowsWith[d]);
+      if (masks.ColumnsWith(d) & (1 << column)) continue;
+      const int place = OnlyPlace(open & ~masks.RowsWith(d));
       if (place >= 0) return PlaceSingle(*this, step, kTechSingleInColumn, d, {column, place});
     }
   }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/techniques/PlaceMasks.h"
 #include "engine/techniques/UnitWalk.h"
 
 using techniques::BitCount;
 using techniques::CellAt;
 using techniques::CellRef;
 using techniques::IsOpen;
+using techniques::PlaceMasks;
 using techniques::RemovalList;
 using techniques::StartOrder;
 using techniques::Unit;
@@ -50,84 +52,76 @@ constexpr std::array<std::array<int, 3>, 4> kTriplesOfFour{{{0, 1, 2}, {0, 2, 3}
 constexpr std::array<std::array<int, 3>, 10> kTriplesOfFive{
     {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 3}, {1, 2, 4}, {2, 3, 4}, {0, 2, 3}, {0, 3, 4}, {0, 2, 4}, {1, 3, 4}}};
 
-bool IsSubsetOf(int mask, int of) { return (mask & ~of) == 0; }
+// One unit of a search with the place masks of the grid: its walk order is the order of the places.
+struct UnitPlaces {
+  const PlaceMasks& masks;
+  Unit unit;
+  int index;
+  int key;  // the unit's index in the masks
 
-// Runs test(start, unitWalk) on every start cell of the member in its order; the first that
-// returns true ends the search with the member's id as the step's kind.
+  int Places(int digit) const { return masks.Places(key, digit); }
+  int HoldingAny(int mask) const { return masks.HoldingAny(key, mask); }
+  int WithinMask(int mask) const { return masks.WithinMask(key, mask); }
+  int WithCount(int count) const { return masks.WithCount(key, count); }
+  CellRef CellOf(int place) const { return masks.CellOf(unit, index, place); }
+};
+
+// Runs test(start, unitWalk, unitPlaces) on every start cell of the member in its order; the first
+// that returns true ends the search with the member's id as the step's kind. The masks are read
+// once: a test changes the grid only when it returns true.
 template <class Test>
 bool SearchMember(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member, Test&& test) {
+  const PlaceMasks& masks = techniques::MasksOf(solver);
   std::array<UnitWalk, kMaxGrid> walks;
   for (int index = 0; index < techniques::GridSize(solver); ++index)
     walks[index] = techniques::WalkUnit(solver, member.unit, index);
   const bool found = techniques::ForEachStart(solver, member.starts, [&](CellRef start) {
     if (!IsOpen(CellAt(solver, start))) return false;
-    return test(CellAt(solver, start), walks[techniques::UnitIndexOf(solver, member.unit, start)]);
+    const int index = techniques::UnitIndexOf(solver, member.unit, start);
+    const UnitPlaces unit{masks, member.unit, index, masks.UnitIndex(member.unit, index)};
+    return test(CellAt(solver, start), walks[index], unit);
   });
   if (found) step.kind = member.id;
   return found;
 }
 
-bool InPattern(CellRef cell, const i32* columns, const i32* rows, int count) {
-  for (int i = 0; i < count; ++i)
-    if (columns[i] == cell.column && rows[i] == cell.row) return true;
-  return false;
+// The cells at the given places, in the order of the unit's walk.
+template <class Visit>
+void ForEachPlace(const UnitPlaces& unit, int places, Visit&& visit) {
+  for (unsigned rest = static_cast<unsigned>(places); rest != 0; rest &= rest - 1)
+    visit(unit.CellOf(std::countr_zero(rest)));
 }
 
 // Clears the pattern's digits from every open cell of the unit outside the pattern, recording each
 // cell that lost something; returns whether one did.
-bool ClearOutsidePattern(CBoardSolver& solver, const UnitWalk& walk, int mask, const i32* columns, const i32* rows,
-                         int patternCells, RemovalList removals) {
+bool ClearOutsidePlaces(CBoardSolver& solver, const UnitPlaces& unit, int mask, int pattern, RemovalList removals) {
   removals.Clear();
-  for (const CellRef& cell : walk) {
-    CBoardCell& target = CellAt(solver, cell);
-    if (!IsOpen(target) || InPattern(cell, columns, rows, patternCells)) continue;
-    if (const int removed = techniques::RemoveBits(target, mask)) removals.Add(cell, removed);
-  }
+  ForEachPlace(unit, unit.HoldingAny(mask) & ~pattern,
+               [&](CellRef cell) { removals.Add(cell, techniques::RemoveBits(CellAt(solver, cell), mask)); });
   return removals.count > 0;
 }
 
-// Cells of a unit sorted by the shape of their mask, the first few of each kind kept.
-template <int Keep>
-struct CellsOfKind {
-  std::array<CellRef, Keep> cells{};
-  int count = 0;
-
-  void Add(CellRef cell) {
-    if (count < Keep) cells[count] = cell;
-    ++count;
+// The first cells at the places, as pattern cells from slot `first` on; returns the slot after.
+int TakePlaces(const UnitPlaces& unit, int places, int count, int first, i32* columns, i32* rows) {
+  int k = first;
+  for (unsigned rest = static_cast<unsigned>(places); rest != 0 && k < first + count; rest &= rest - 1, ++k) {
+    const CellRef cell = unit.CellOf(std::countr_zero(rest));
+    columns[k] = cell.column;
+    rows[k] = cell.row;
   }
-};
-
-// Writes the chosen cells of each kind, in the order of the kinds, as the pattern cells.
-template <int Keep, std::size_t Kinds>
-void TakePattern(const std::array<const CellsOfKind<Keep>*, Kinds>& kinds, const std::array<int, Kinds>& taken,
-                 i32* columns, i32* rows) {
-  int k = 0;
-  for (std::size_t kind = 0; kind < Kinds; ++kind)
-    for (int i = 0; i < taken[kind]; ++i, ++k) {
-      columns[k] = kinds[kind]->cells[i].column;
-      rows[k] = kinds[kind]->cells[i].row;
-    }
+  return k;
 }
 
 bool FindNakedPair(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member) {
   StepNakedPair& group = step.nakedPair;
-  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk) {
+  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk&, const UnitPlaces& unit) {
     if (start.count != 2) return false;
     const int mask = start.candidates;
-    int pairCells = 0;
-    for (const CellRef& cell : walk) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (!IsOpen(c) || c.candidates != mask) continue;
-      if (pairCells < 2) {
-        group.columns[pairCells] = cell.column;
-        group.rows[pairCells] = cell.row;
-      }
-      ++pairCells;
-    }
-    if (pairCells != 2) return false;
-    if (!ClearOutsidePattern(solver, walk, mask, group.columns, group.rows, 2, techniques::RemovalsOf(group)))
-      return false;
+    // The cells whose candidates are the start cell's: both digits and no other.
+    const int pair = unit.WithinMask(mask) & unit.WithCount(2);
+    TakePlaces(unit, pair, 2, 0, group.columns, group.rows);
+    if (BitCount(pair) != 2) return false;
+    if (!ClearOutsidePlaces(solver, unit, mask, pair, techniques::RemovalsOf(group))) return false;
     solver.GetMaskDigits(mask, group.digits, 2);
     return true;
   });
@@ -135,21 +129,7 @@ bool FindNakedPair(CBoardSolver& solver, CSolveStep& step, const SubsetMember& m
 
 bool FindHiddenPair(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member) {
   StepHiddenPair& group = step.hiddenPair;
-  // The two digits lie in exactly two cells of the unit, and nowhere else in it.
-  const auto isHiddenPair = [&](const UnitWalk& walk, int both) {
-    int cells = 0;
-    for (const CellRef& cell : walk) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (!IsOpen(c)) continue;
-      const int held = c.candidates & both;
-      if (held == both)
-        ++cells;
-      else if (held != 0)
-        return false;
-    }
-    return cells == 2;
-  };
-  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk) {
+  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk&, const UnitPlaces& unit) {
     if (start.count < 3) return false;
     std::array<int, kMaxGrid> digits{};
     const int count = solver.GetMaskDigits(start.candidates, digits.data(), kMaxGrid);
@@ -158,18 +138,19 @@ bool FindHiddenPair(CBoardSolver& solver, CSolveStep& step, const SubsetMember& 
         group.digits[0] = digits[i];
         group.digits[1] = digits[j];
         const int both = DigitBit(digits[i]) | DigitBit(digits[j]);
-        if (!isHiddenPair(walk, both)) continue;
+        // The two digits lie in exactly two cells of the unit, and nowhere else in it.
+        const int places = unit.Places(digits[i]);
+        if (places != unit.Places(digits[j]) || BitCount(places) != 2) continue;
         int k = 0;
-        for (const CellRef& cell : walk) {
+        ForEachPlace(unit, places, [&](CellRef cell) {
           CBoardCell& c = CellAt(solver, cell);
-          if (!IsOpen(c) || (c.candidates & both) != both) continue;
           group.columns[k] = cell.column;
           group.rows[k] = cell.row;
           group.removedMasks[k] = c.candidates & ~both;
           c.candidates = both;
           c.count = 2;
           ++k;
-        }
+        });
         return true;
       }
     return false;
@@ -193,115 +174,98 @@ int ProposedTriple(const CBoardSolver& solver, const CBoardCell& start, const Un
 
 bool FindNakedTriple(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member) {
   StepNakedTriple& group = step.nakedTriple;
-  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk) {
+  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk, const UnitPlaces& unit) {
     if (start.count != 2 && start.count != 3) return false;
     const int triple = ProposedTriple(solver, start, walk);
     if (triple == 0) return false;
     solver.GetMaskDigits(triple, group.digits, 3);
-    CellsOfKind<3> full;
-    CellsOfKind<3> part;
-    for (const CellRef& cell : walk) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (!IsOpen(c) || c.count >= 4) continue;
-      if (c.candidates == triple)
-        full.Add(cell);
-      else if (BitCount(c.candidates) == 2 && IsSubsetOf(c.candidates, triple))
-        part.Add(cell);
+    // Cells with all three digits and no other, and cells with two of them and no other.
+    const int within = unit.WithinMask(triple);
+    const int full = within & unit.WithCount(3);
+    const int part = within & unit.WithCount(2);
+    // Three full cells make the pattern alone; fewer are completed by the cells of two digits.
+    const int fullCount = BitCount(full);
+    int pattern = full;
+    if (fullCount != 3) {
+      if (fullCount + BitCount(part) != 3) return false;
+      pattern |= part;
     }
-    std::array<int, 2> taken{};
-    if (full.count == 3)
-      taken = {3, 0};
-    else if (full.count == 2 && part.count == 1)
-      taken = {2, 1};
-    else if (full.count == 1 && part.count == 2)
-      taken = {1, 2};
-    else if (part.count == 3)
-      taken = {0, 3};
-    else
-      return false;
-    TakePattern<3, 2>({&full, &part}, taken, group.columns, group.rows);
-    return ClearOutsidePattern(solver, walk, triple, group.columns, group.rows, 3, techniques::RemovalsOf(group));
+    const int next = TakePlaces(unit, full, 3, 0, group.columns, group.rows);
+    if (pattern != full) TakePlaces(unit, part, 3, next, group.columns, group.rows);
+    return ClearOutsidePlaces(solver, unit, triple, pattern, techniques::RemovalsOf(group));
   });
 }
 
 // Tests one triple of digits in a unit: every cell that holds any of them holds at least two, they
 // are three cells, one holds all three, and one holds more; those extras are then removed.
-bool ApplyHiddenTriple(CBoardSolver& solver, StepHiddenTriple& group, const UnitWalk& walk) {
+bool ApplyHiddenTriple(CBoardSolver& solver, StepHiddenTriple& group, const UnitPlaces& unit) {
   const int triple = DigitBit(group.digits[0]) | DigitBit(group.digits[1]) | DigitBit(group.digits[2]);
+  const int a = unit.Places(group.digits[0]);
+  const int b = unit.Places(group.digits[1]);
+  const int c = unit.Places(group.digits[2]);
+  const int any = a | b | c;
+  const int two = (a & b) | (a & c) | (b & c);
+  if (any != two || (a & b & c) == 0 || BitCount(any) != 3) return false;
   RemovalList removals{group.remColumns, group.remRows, group.removedMasks, group.remCount};
   removals.Clear();
-  int full = 0;
-  int cells = 0;
-  for (const CellRef& cell : walk) {
-    const CBoardCell& c = CellAt(solver, cell);
-    if (!IsOpen(c)) continue;
-    const int held = BitCount(c.candidates & triple);
-    if (held == 0) continue;
-    if (held == 1) return false;
-    if (held == 3) ++full;
-    const int slot = std::min(cells, 2);
+  int slot = 0;
+  ForEachPlace(unit, any, [&](CellRef cell) {
     group.columns[slot] = cell.column;
     group.rows[slot] = cell.row;
-    ++cells;
-    if (const int extra = c.candidates & ~triple) removals.Add(cell, extra);
-  }
-  if (full == 0 || cells != 3 || removals.count == 0) return false;
+    ++slot;
+    if (const int extra = CellAt(solver, cell).candidates & ~triple) removals.Add(cell, extra);
+  });
+  if (removals.count == 0) return false;
   for (int i = 0; i < removals.count; ++i)
     techniques::RemoveBits(solver.m_pBoard->m_grid[removals.columns[i]][removals.rows[i]], removals.bits[i]);
   return true;
 }
 
 template <std::size_t Tries>
-bool TryHiddenTriples(CBoardSolver& solver, StepHiddenTriple& group, const UnitWalk& walk,
+bool TryHiddenTriples(CBoardSolver& solver, StepHiddenTriple& group, const UnitPlaces& unit,
                       const std::array<int, kMaxGrid>& digits, const std::array<std::array<int, 3>, Tries>& tries) {
   for (const auto& positions : tries) {
     for (int i = 0; i < 3; ++i) group.digits[i] = digits[positions[i]];
-    if (ApplyHiddenTriple(solver, group, walk)) return true;
+    if (ApplyHiddenTriple(solver, group, unit)) return true;
   }
   return false;
 }
 
 bool FindHiddenTriple(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member) {
   StepHiddenTriple& group = step.hiddenTriple;
-  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk) {
+  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk&, const UnitPlaces& unit) {
     if (start.count != 4 && start.count != 5) return false;
     std::array<int, kMaxGrid> digits{};
     solver.GetMaskDigits(start.candidates, digits.data(), 5);
-    return start.count == 4 ? TryHiddenTriples(solver, group, walk, digits, kTriplesOfFour)
-                            : TryHiddenTriples(solver, group, walk, digits, kTriplesOfFive);
+    return start.count == 4 ? TryHiddenTriples(solver, group, unit, digits, kTriplesOfFour)
+                            : TryHiddenTriples(solver, group, unit, digits, kTriplesOfFive);
   });
 }
 
 bool FindNakedQuad(CBoardSolver& solver, CSolveStep& step, const SubsetMember& member) {
   StepNakedQuad& group = step.nakedQuad;
-  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk& walk) {
+  return SearchMember(solver, step, member, [&](const CBoardCell& start, const UnitWalk&, const UnitPlaces& unit) {
     if (start.count != 4) return false;
     const int quad = start.candidates;
     solver.GetMaskDigits(quad, group.digits, 4);
-    CellsOfKind<4> full;
-    CellsOfKind<4> pairs;
-    CellsOfKind<4> triples;
-    for (const CellRef& cell : walk) {
-      const CBoardCell& c = CellAt(solver, cell);
-      if (!IsOpen(c) || !IsSubsetOf(c.candidates, quad)) continue;
-      if (c.candidates == quad)
-        full.Add(cell);
-      else if (BitCount(c.candidates) == 2)
-        pairs.Add(cell);
-      else if (BitCount(c.candidates) == 3)
-        triples.Add(cell);
-    }
     // Four full cells, or up to three of them (the start cell is one) completed by pair and triple
     // cells to exactly four.
-    std::array<int, 3> taken{};
-    if (full.count == 4)
-      taken = {4, 0, 0};
-    else if (full.count < 4 && full.count + pairs.count + triples.count == 4)
-      taken = {full.count, pairs.count, triples.count};
-    else
-      return false;
-    TakePattern<4, 3>({&full, &pairs, &triples}, taken, group.columns, group.rows);
-    return ClearOutsidePattern(solver, walk, quad, group.columns, group.rows, 4, techniques::RemovalsOf(group));
+    const int within = unit.WithinMask(quad);
+    const int full = within & unit.WithCount(4);
+    const int pairs = within & unit.WithCount(2);
+    const int triples = within & unit.WithCount(3);
+    const int fullCount = BitCount(full);
+    int pattern = full;
+    if (fullCount != 4) {
+      if (fullCount > 4 || fullCount + BitCount(pairs) + BitCount(triples) != 4) return false;
+      pattern |= pairs | triples;
+    }
+    int next = TakePlaces(unit, full, 4, 0, group.columns, group.rows);
+    if (pattern != full) {
+      next = TakePlaces(unit, pairs, 4, next, group.columns, group.rows);
+      TakePlaces(unit, triples, 4, next, group.columns, group.rows);
+    }
+    return ClearOutsidePlaces(solver, unit, quad, pattern, techniques::RemovalsOf(group));
   });
 }
 
