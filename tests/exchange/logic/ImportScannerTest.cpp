@@ -166,7 +166,9 @@ TEST(ImportScanner, ReadsThePublishedFiles) {
 }
 
 TEST(ImportScanner, LongLinesAreReadInPiecesAsTheTextFileReadsThem) {
-  const std::vector<std::string_view> lines = CImportScanner::SplitLines(std::string(2047, 'x') + "\r\nend  \r\n");
+  // The lines are views into the text, which must outlive them.
+  const std::string text = std::string(2047, 'x') + "\r\nend  \r\n";
+  const std::vector<std::string_view> lines = CImportScanner::SplitLines(text);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].size(), 2047u);
   EXPECT_TRUE(lines[1].empty());
