@@ -220,8 +220,8 @@ bool ShowCellPad(CTavruneView& view, int col, int row, const QRect& viewScreenRe
     removed = pad->GetRemovedCandidate();
   }
   // The cell the pad was opened for takes the result, wherever the focus went meanwhile.
-  board->m_nCursorX = col;
-  board->m_nCursorY = row;
+  board->m_cursor.nX = col;
+  board->m_cursor.nY = row;
   if (selected != 0) {
     view.EnterValue(selected);
     return true;

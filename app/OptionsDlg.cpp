@@ -208,7 +208,7 @@ bool RunOptionsDialog(CBoard& mainBoard, CSolveStep* step, bool print, QWidget* 
   CBoard& working = dialog.GetWorkingBoard();
   working.CopyFrom(mainBoard, kSectionAll);
   working.m_pSolveStep = step;
-  working.m_bPrintRendering = print ? 1 : 0;
+  working.m_printContext.bPrintRendering = print ? 1 : 0;
   if (!print) {
     // The preview shows a solving board at full size, whatever the main board shows now.
     working.m_nEntryMode = 0;
@@ -221,7 +221,7 @@ bool RunOptionsDialog(CBoard& mainBoard, CSolveStep* step, bool print, QWidget* 
   const int entryMode = mainBoard.m_nEntryMode;
   const int zoom = mainBoard.m_nZoomRatio;
   mainBoard.CopyFrom(working, kSectionAll);
-  mainBoard.m_bPrintRendering = 0;
+  mainBoard.m_printContext.bPrintRendering = 0;
   if (!print) {
     mainBoard.m_nEntryMode = entryMode;
     mainBoard.m_nZoomRatio = zoom;

@@ -70,8 +70,8 @@ void CTavruneDlg::OnMultiBoardPrint() {
   m_bMultiBoardPrint = 0;
   ClearPrintBoards();
   m_pBoard->CopyFrom(*backup, kSectionAll);
-  m_pBoard->m_bPrintRendering = 0;
-  m_pBoard->m_bMultiBoardPage = 0;
+  m_pBoard->m_printContext.bPrintRendering = 0;
+  m_pBoard->m_printContext.bMultiBoardPage = 0;
   m_pBoard->m_nEntryMode = entryMode;
   m_pBoard->m_nZoomRatio = zoom;
   m_pView->LayoutForClient();

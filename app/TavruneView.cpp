@@ -158,7 +158,7 @@ bool CTavruneView::IsBusy() const {
 
 // A new board has no cursor, also not the one kept while the view had no focus.
 void CTavruneView::ForgetCursor() {
-  m_pBoard->m_nCursorX = m_pBoard->m_nCursorY = -1;
+  m_pBoard->m_cursor.nX = m_pBoard->m_cursor.nY = -1;
   m_nCursorX = m_nCursorY = -1;
 }
 
@@ -189,14 +189,14 @@ void CTavruneView::OnSize(int cx, int cy) {
 
 void CTavruneView::OnPrepareDC() {
   const int cw = viewport()->width(), ch = viewport()->height();
-  m_pBoard->m_nZoomedWidth = m_pBoard->m_nZoomRatio * cw / 100;
-  m_pBoard->m_nZoomedHeight = m_pBoard->m_nZoomRatio * ch / 100;
-  horizontalScrollBar()->setRange(0, std::max(0, m_pBoard->m_nZoomedWidth - cw));
+  m_pBoard->m_geometry.nZoomedWidth = m_pBoard->m_nZoomRatio * cw / 100;
+  m_pBoard->m_geometry.nZoomedHeight = m_pBoard->m_nZoomRatio * ch / 100;
+  horizontalScrollBar()->setRange(0, std::max(0, m_pBoard->m_geometry.nZoomedWidth - cw));
   horizontalScrollBar()->setPageStep(cw);
-  verticalScrollBar()->setRange(0, std::max(0, m_pBoard->m_nZoomedHeight - ch));
+  verticalScrollBar()->setRange(0, std::max(0, m_pBoard->m_geometry.nZoomedHeight - ch));
   verticalScrollBar()->setPageStep(ch);
   // A notch of the wheel (three lines) moves the board by about one cell, as the cursor does.
-  const int line = std::max(1, m_pBoard->m_nCellSize / 3);
+  const int line = std::max(1, m_pBoard->m_geometry.nCellSize / 3);
   horizontalScrollBar()->setSingleStep(line);
   verticalScrollBar()->setSingleStep(line);
   StoreScrollPosition();
@@ -323,11 +323,11 @@ void CTavruneView::OnKeyDown(int key) {
   }
   if (!HasBoard()) return;
   CBoard& board = *m_pBoard;
-  if (!IsOnBoard(board, board.m_nCursorX, board.m_nCursorY)) {
+  if (!IsOnBoard(board, board.m_cursor.nX, board.m_cursor.nY)) {
     Beep(false);
     return;
   }
-  RepaintCell(board.m_nCursorX, board.m_nCursorY);
+  RepaintCell(board.m_cursor.nX, board.m_cursor.nY);
   ViewInput::CursorMove move;
   switch (key) {
     case Qt::Key_Tab:
@@ -351,29 +351,30 @@ void CTavruneView::OnKeyDown(int key) {
     default:
       return;
   }
-  ViewInput::MoveCursor(board.m_nSize, move, board.m_nCursorX, board.m_nCursorY);
+  ViewInput::MoveCursor(board.m_nSize, move, board.m_cursor.nX, board.m_cursor.nY);
   ScrollToCursor();
 }
 
 void CTavruneView::ScrollToCursor() {
   CBoard& board = *m_pBoard;
   StoreScrollPosition();
-  const CRect& r = board.m_cellRect[board.m_nCursorY][board.m_nCursorX];
+  const CRect& r = board.m_geometry.cellRect[board.m_cursor.nY][board.m_cursor.nX];
   const int cw = viewport()->width(), ch = viewport()->height();
-  const int x = ViewInput::ScrollToShow(board.m_nScrollX, cw, board.m_nZoomedWidth, board.m_nCellSize, r.left, r.right);
-  const int y =
-      ViewInput::ScrollToShow(board.m_nScrollY, ch, board.m_nZoomedHeight, board.m_nCellSize, r.top, r.bottom);
+  const int x = ViewInput::ScrollToShow(board.m_nScrollX, cw, board.m_geometry.nZoomedWidth, board.m_geometry.nCellSize,
+                                        r.left, r.right);
+  const int y = ViewInput::ScrollToShow(board.m_nScrollY, ch, board.m_geometry.nZoomedHeight,
+                                        board.m_geometry.nCellSize, r.top, r.bottom);
   horizontalScrollBar()->setValue(x);
   verticalScrollBar()->setValue(y);
   StoreScrollPosition();
-  RepaintCell(board.m_nCursorX, board.m_nCursorY);
+  RepaintCell(board.m_cursor.nX, board.m_cursor.nY);
 }
 
 void CTavruneView::DeleteCursorValue() {
   CBoard& board = *m_pBoard;
   // A running search or generation works on this grid.
   if (IsBusy()) return;
-  CBoardCell& cell = board.m_grid[board.m_nCursorX][board.m_nCursorY];
+  CBoardCell& cell = board.m_grid[board.m_cursor.nX][board.m_cursor.nY];
   if (board.m_nEntryMode == kEntrySolving && cell.state == kStateClue) {
     EngineHost().MessageBox(LoadText(str::kAGivenCanNotBeDeletedInSolve), MB_OK);
     return;
@@ -389,7 +390,7 @@ void CTavruneView::DeleteCursorValue() {
 
 void CTavruneView::OnChar(char32_t ch) {
   if (!HasBoard() || IsBusy()) return;
-  if (!IsOnBoard(*m_pBoard, m_pBoard->m_nCursorX, m_pBoard->m_nCursorY)) return;
+  if (!IsOnBoard(*m_pBoard, m_pBoard->m_cursor.nX, m_pBoard->m_cursor.nY)) return;
   const int code = ViewInput::KeyCodeForChar(ch);
   if (code == ViewInput::kCharIgnored) return;
   if (code == ViewInput::kCharInvalid) {
@@ -405,8 +406,9 @@ void CTavruneView::OnChar(char32_t ch) {
 void CTavruneView::EnterValue(int keyCode) {
   if (!HasBoard()) return;
   CBoard& board = *m_pBoard;
-  if (!IsOnBoard(board, board.m_nCursorX, board.m_nCursorY)) return;
-  const bool placed = m_pBoardSolver->EnterValue(board.m_nEntryMode, board.m_nCursorX, board.m_nCursorY, keyCode) != 0;
+  if (!IsOnBoard(board, board.m_cursor.nX, board.m_cursor.nY)) return;
+  const bool placed =
+      m_pBoardSolver->EnterValue(board.m_nEntryMode, board.m_cursor.nX, board.m_cursor.nY, keyCode) != 0;
   std::string text;
   if (placed) {
     text = ViewInput::ValueEnteredText(board.m_bWordoku != 0, keyCode);
@@ -423,8 +425,8 @@ int CTavruneView::OnValueCommand(int keyCode) {
   if (!HasBoard() || IsBusy()) return 0;
   CBoard& board = *m_pBoard;
   if (!IsOnBoard(board, m_nCursorX, m_nCursorY)) return 0;
-  board.m_nCursorX = m_nCursorX;
-  board.m_nCursorY = m_nCursorY;
+  board.m_cursor.nX = m_nCursorX;
+  board.m_cursor.nY = m_nCursorY;
   const bool placed = m_pBoardSolver->EnterValue(board.m_nEntryMode, m_nCursorX, m_nCursorY, keyCode) != 0;
   if (placed) RecordChange();
   m_pBoardSolver->m_stats.Reset();
@@ -448,9 +450,9 @@ bool CTavruneView::HitTestCell(QPoint point, int* col, int* row) {
   const int x = point.x() + board.m_nScrollX, y = point.y() + board.m_nScrollY;
   int foundRow = -1, foundCol = -1;
   for (int r = 0; r < board.m_nSize && foundRow < 0; ++r)
-    if (y >= board.m_cellRect[r][0].top && y <= board.m_cellRect[r][0].bottom) foundRow = r;
+    if (y >= board.m_geometry.cellRect[r][0].top && y <= board.m_geometry.cellRect[r][0].bottom) foundRow = r;
   for (int c = 0; c < board.m_nSize && foundCol < 0; ++c)
-    if (x >= board.m_cellRect[0][c].left && x <= board.m_cellRect[0][c].right) foundCol = c;
+    if (x >= board.m_geometry.cellRect[0][c].left && x <= board.m_geometry.cellRect[0][c].right) foundCol = c;
   if (foundRow < 0 || foundCol < 0) {
     Beep(false);
     return false;
@@ -479,12 +481,12 @@ void CTavruneView::ClearHintFromClick() {
 void CTavruneView::OnLButtonUp(QPoint point) {
   if (!HasBoard()) return;
   CBoard& board = *m_pBoard;
-  const int c0 = board.m_nCursorX, r0 = board.m_nCursorY;
+  const int c0 = board.m_cursor.nX, r0 = board.m_cursor.nY;
   int col = -1, row = -1;
   // A click beside the board beeps in the hit test and changes nothing.
   if (!HitTestCell(point, &col, &row)) return;
-  board.m_nCursorX = col;
-  board.m_nCursorY = row;
+  board.m_cursor.nX = col;
+  board.m_cursor.nY = row;
 
   const int selBefore = board.m_nSelCount;
   const auto selXBefore = board.m_nSelX, selYBefore = board.m_nSelY;
@@ -517,11 +519,11 @@ void CTavruneView::OnRButtonDown(QPoint point) {
   CBoard& board = *m_pBoard;
   if (board.m_bHint) ClearHintFromClick();
   const QRect viewScreenRect(mapToGlobal(QPoint(0, 0)), size());
-  const int c0 = board.m_nCursorX, r0 = board.m_nCursorY;
+  const int c0 = board.m_cursor.nX, r0 = board.m_cursor.nY;
   int col = -1, row = -1;
   if (!HitTestCell(point, &col, &row)) return;
-  board.m_nCursorX = col;
-  board.m_nCursorY = row;
+  board.m_cursor.nX = col;
+  board.m_cursor.nY = row;
   RepaintCell(c0, r0);
   RepaintCell(col, row);
 
@@ -559,16 +561,16 @@ void CTavruneView::OnKillFocus() {
   // The key releases go to whichever window has the focus now.
   m_bCtrl = m_bShift = false;
   if (!m_pBoard) return;
-  m_nCursorX = m_pBoard->m_nCursorX;
-  m_nCursorY = m_pBoard->m_nCursorY;
-  if (!m_bPadOpen) m_pBoard->m_nCursorX = m_pBoard->m_nCursorY = -1;
+  m_nCursorX = m_pBoard->m_cursor.nX;
+  m_nCursorY = m_pBoard->m_cursor.nY;
+  if (!m_bPadOpen) m_pBoard->m_cursor.nX = m_pBoard->m_cursor.nY = -1;
   RepaintCell(m_nCursorX, m_nCursorY);
 }
 
 void CTavruneView::OnSetFocus() {
   if (!m_pBoard) return;
-  m_pBoard->m_nCursorX = m_nCursorX;
-  m_pBoard->m_nCursorY = m_nCursorY;
+  m_pBoard->m_cursor.nX = m_nCursorX;
+  m_pBoard->m_cursor.nY = m_nCursorY;
   RepaintCell(m_nCursorX, m_nCursorY);
 }
 
@@ -905,14 +907,14 @@ void CTavruneView::OnEndPrinting(QPainter& /*dc*/, ViewPrintInfo& /*info*/) {}
 
 void CTavruneView::PrintOneBoard(QPainter& dc, const QRect& rect, int layoutCode) {
   CBoard& board = *m_pBoard;
-  board.m_bPrintRendering = 1;
+  board.m_printContext.bPrintRendering = 1;
   // A page is laid out at zoom 100 and kept, with its header and footer, inside the printable
   // area: the screen zoom would otherwise push a board off the paper or shrink it to a stamp.
   const CPrintHeaderFooter texts(board);
   const QPaintDevice* device = dc.device();
   const PageOffset offset = CBoardLayout::LayoutOnPage(board, rect.width(), rect.height(), layoutCode,
                                                        [&](int cell) { return texts.Bands(device, cell); });
-  board.m_bPrintRendering = 0;
+  board.m_printContext.bPrintRendering = 0;
   dc.save();
   dc.translate(rect.topLeft() + QPoint(offset.dx, offset.dy));
   m_pPainter->Paint(dc);
@@ -934,8 +936,8 @@ void CTavruneView::OnPrint(QPainter& dc, ViewPrintInfo& info) {
     if (!source) continue;
     m_pBoard->CopyFrom(*source, kSectionAll);
     if (info.nPageKind == 0) m_pBoard->CopyReferenceGridToBoard();
-    m_pBoard->m_bMultiBoardPage = 1;
+    m_pBoard->m_printContext.bMultiBoardPage = 1;
     PrintOneBoard(dc, info.rectDraw, place.nLayoutCode);
-    m_pBoard->m_bMultiBoardPage = 0;
+    m_pBoard->m_printContext.bMultiBoardPage = 0;
   }
 }

@@ -90,21 +90,21 @@ bool CBoardPainter::IsPrintingDevice(const QPainter& dc) {
 }
 
 void CBoardPainter::PaintBackground(QPainter& dc, const QRect& rect) {
-  m_board.m_bPrinting = (IsPrintingDevice(dc) || m_board.m_bPrintRendering) ? 1 : 0;
+  m_board.m_bPrinting = (IsPrintingDevice(dc) || m_board.m_printContext.bPrintRendering) ? 1 : 0;
   const BoardPaintSettings s = BoardPaintSettings::For(m_board, m_board.m_bPrinting != 0);
   dc.fillRect(rect, ToQColor(s.crBackgroundColour));
 }
 
 bool CBoardPainter::Paint(QPainter& dc) {
-  m_board.m_bPrinting = (IsPrintingDevice(dc) || m_board.m_bPrintRendering) ? 1 : 0;
-  if (m_board.m_nCellSize <= 0) return false;
+  m_board.m_bPrinting = (IsPrintingDevice(dc) || m_board.m_printContext.bPrintRendering) ? 1 : 0;
+  if (m_board.m_geometry.nCellSize <= 0) return false;
   const bool printing = m_board.m_bPrinting != 0;
   const BoardPaintSettings s = BoardPaintSettings::For(m_board, printing);
 
   dc.save();
   dc.setBackgroundMode(Qt::TransparentMode);
   if (printing) {
-    if (m_board.m_bMultiBoardPage)
+    if (m_board.m_printContext.bMultiBoardPage)
       PaintMultiBoardTitle(dc);
     else
       PaintPrintHeader(dc);
@@ -114,7 +114,7 @@ bool CBoardPainter::Paint(QPainter& dc) {
   PaintValues(dc, s);
   if (PencilMarksShown(s)) PaintPencilMarks(dc, s);
   if (printing) {
-    if (!m_board.m_bMultiBoardPage) PaintPrintFooter(dc);
+    if (!m_board.m_printContext.bMultiBoardPage) PaintPrintFooter(dc);
   } else if (!m_board.m_bHint) {
     PaintSelection(dc);
   } else {
@@ -124,32 +124,34 @@ bool CBoardPainter::Paint(QPainter& dc) {
   return true;
 }
 
-QRect CBoardPainter::CellRect(int col, int row) const { return ToQRect(m_board.m_cellRect[row][col]); }
+QRect CBoardPainter::CellRect(int col, int row) const { return ToQRect(m_board.m_geometry.cellRect[row][col]); }
 
 void CBoardPainter::PaintGrid(QPainter& dc, const BoardPaintSettings& s) {
   const CBoard& b = m_board;
-  const int box = b.m_nBoxSize, cell = b.m_nCellSize;
-  const int sep = b.m_nSeparatorWidth, frame = b.m_nFrameWidth;
-  m_board.m_nBoardExtent = b.m_nSize * cell + (box - 1) * sep + frame;
+  const int box = b.m_nBoxSize, cell = b.m_geometry.nCellSize;
+  const int sep = b.m_geometry.nSeparatorWidth, frame = b.m_geometry.nFrameWidth;
+  m_board.m_geometry.nBoardExtent = b.m_nSize * cell + (box - 1) * sep + frame;
   if (!s.bShowGrid) return;
 
   // Lines are filled as rectangles centred on their line, square ends included, so that their
   // pixels do not depend on how a device rasterises wide pens.
   if (sep > 0) {
     const QColor colour = ToQColor(s.crGridColour);
-    const int length = b.m_nBoardBottom - 1 - b.m_nBoardTop + sep;
+    const int length = b.m_geometry.nBoardBottom - 1 - b.m_geometry.nBoardTop + sep;
     for (int k = 1; k < box; ++k) {
-      const int offset = b.m_nHalfFrame + b.m_nHalfSeparator + k * box * cell + (k - 1) * sep;
-      dc.fillRect(QRect(b.m_nBoardLeft + offset - b.m_nHalfSeparator, b.m_nBoardTop - b.m_nHalfSeparator, sep, length),
+      const int offset = b.m_geometry.nHalfFrame + b.m_geometry.nHalfSeparator + k * box * cell + (k - 1) * sep;
+      dc.fillRect(QRect(b.m_geometry.nBoardLeft + offset - b.m_geometry.nHalfSeparator,
+                        b.m_geometry.nBoardTop - b.m_geometry.nHalfSeparator, sep, length),
                   colour);
-      dc.fillRect(QRect(b.m_nBoardLeft - b.m_nHalfSeparator, b.m_nBoardTop + offset - b.m_nHalfSeparator, length, sep),
+      dc.fillRect(QRect(b.m_geometry.nBoardLeft - b.m_geometry.nHalfSeparator,
+                        b.m_geometry.nBoardTop + offset - b.m_geometry.nHalfSeparator, length, sep),
                   colour);
     }
   }
   if (frame > 0) {
     const QColor colour = ToQColor(s.crBoxColour);
-    const int extent = b.m_nBoardExtent, half = b.m_nHalfFrame;
-    const int x = b.m_nBoardLeft - half, y = b.m_nBoardTop - half, side = extent + frame;
+    const int extent = b.m_geometry.nBoardExtent, half = b.m_geometry.nHalfFrame;
+    const int x = b.m_geometry.nBoardLeft - half, y = b.m_geometry.nBoardTop - half, side = extent + frame;
     dc.fillRect(QRect(x, y, side, frame), colour);
     dc.fillRect(QRect(x, y + extent, side, frame), colour);
     dc.fillRect(QRect(x, y, frame, side), colour);
@@ -176,7 +178,7 @@ void CBoardPainter::PaintCells(QPainter& dc, const BoardPaintSettings& s) {
 
 void CBoardPainter::PaintValues(QPainter& dc, const BoardPaintSettings& s) {
   const CGradientFill gradient;
-  const int n = m_board.m_nSize, cell = m_board.m_nCellSize;
+  const int n = m_board.m_nSize, cell = m_board.m_geometry.nCellSize;
   const bool showMistakes = s.bShowMistakes || m_board.m_bShowMistakesToggle;
   dc.setFont(MakeFont(dc, cell * 9 / 10, cell * 8 / 10, kValueWeight));
   const QFontMetrics metrics = dc.fontMetrics();
@@ -201,7 +203,7 @@ bool CBoardPainter::PencilMarksShown(const BoardPaintSettings& s) const {
 }
 
 void CBoardPainter::PaintPencilMarks(QPainter& dc, const BoardPaintSettings& s) {
-  const int n = m_board.m_nSize, box = m_board.m_nBoxSize, cell = m_board.m_nCellSize;
+  const int n = m_board.m_nSize, box = m_board.m_nBoxSize, cell = m_board.m_geometry.nCellSize;
   // Printed marks shrink into the corner of the cell so that a pen fits beside them.
   const bool small = m_board.m_bPrinting && m_board.m_screen.bSmartPencilsDisplay;
   const int fontSize = small ? cell / (box + 1) / 2 : cell / (box + 1);
@@ -236,19 +238,19 @@ void CBoardPainter::PaintSelection(QPainter& dc) {
   const CBoard& b = m_board;
   const int n = b.m_nSize;
   auto inBoard = [n](int col, int row) { return col >= 0 && row >= 0 && col < n && row < n; };
-  if (!inBoard(b.m_nCursorX, b.m_nCursorY)) return;
+  if (!inBoard(b.m_cursor.nX, b.m_cursor.nY)) return;
 
-  const int squares = std::min(2 * b.m_screen.nCellHighLightStyle + 2, b.m_nCellSize / 2 - 1);
+  const int squares = std::min(2 * b.m_screen.nCellHighLightStyle + 2, b.m_geometry.nCellSize / 2 - 1);
   auto frame = [&](int col, int row, COLORREF colour) {
     const QRect r = CellRect(col, row);
     for (int i = 1; i <= squares; ++i) DrawOutline(dc, r.adjusted(i, i, -i, -i), ToQColor(colour));
   };
   const COLORREF clues = b.m_screen.crCluesColour, givens = b.m_screen.crGivensColour;
   if (b.m_nEntryMode == 1) {
-    frame(b.m_nCursorX, b.m_nCursorY, clues);
+    frame(b.m_cursor.nX, b.m_cursor.nY, clues);
   } else if (b.m_nSelCount <= 0) {
-    const bool given = b.m_grid[b.m_nCursorX][b.m_nCursorY].state == kStateClue;
-    frame(b.m_nCursorX, b.m_nCursorY, given ? clues : givens);
+    const bool given = b.m_grid[b.m_cursor.nX][b.m_cursor.nY].state == kStateClue;
+    frame(b.m_cursor.nX, b.m_cursor.nY, given ? clues : givens);
   } else {
     const int count = std::min<int>(b.m_nSelCount, int(b.m_nSelX.size()));
     for (int i = 0; i < count; ++i)

@@ -158,10 +158,10 @@ bool CHintPainter::InBoard(int col, int row) const {
   return col >= 0 && row >= 0 && col < m_board.m_nSize && row < m_board.m_nSize;
 }
 
-QRect CHintPainter::Cell(int col, int row) const { return ToQRect(m_board.m_cellRect[row][col]); }
+QRect CHintPainter::Cell(int col, int row) const { return ToQRect(m_board.m_geometry.cellRect[row][col]); }
 
 QPoint CHintPainter::Centre(int col, int row) const {
-  const CRect& r = m_board.m_cellRect[row][col];
+  const CRect& r = m_board.m_geometry.cellRect[row][col];
   return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
@@ -188,7 +188,7 @@ void CHintPainter::PaintCrossedOutCandidate(QPainter& dc, int col, int row, int 
 
 void CHintPainter::DrawFrame(QPainter& dc, int col, int row, COLORREF colour) const {
   // The shape of the selection frame, kept inside cells too small for all of its squares.
-  const int squares = std::min(2 * m_board.m_screen.nCellHighLightStyle + 2, m_board.m_nCellSize / 2 - 1);
+  const int squares = std::min(2 * m_board.m_screen.nCellHighLightStyle + 2, m_board.m_geometry.nCellSize / 2 - 1);
   const QColor c = ToQColor(colour);
   const QRect r = Cell(col, row);
   for (int i = 1; i <= squares; ++i) {
@@ -203,9 +203,9 @@ void CHintPainter::DrawFrame(QPainter& dc, int col, int row, COLORREF colour) co
 
 void CHintPainter::DrawColumnLine(QPainter& dc, int col) const {
   const CBoard& b = m_board;
-  const int n = b.m_nSize, box = b.m_nBoxSize, cell = b.m_nCellSize, sep = b.m_nSeparatorWidth;
-  const int x = (col / box) * sep + cell * col + cell / 2 + b.m_nBoardLeft + b.m_nHalfFrame;
-  const int top = b.m_nBoardTop + b.m_nHalfFrame + 1;
+  const int n = b.m_nSize, box = b.m_nBoxSize, cell = b.m_geometry.nCellSize, sep = b.m_geometry.nSeparatorWidth;
+  const int x = (col / box) * sep + cell * col + cell / 2 + b.m_geometry.nBoardLeft + b.m_geometry.nHalfFrame;
+  const int top = b.m_geometry.nBoardTop + b.m_geometry.nHalfFrame + 1;
   const int bottom = top + n * cell + (n / box - 1) * sep - 2;
   dc.fillRect(QRect(x - kHintLineWidth / 2, top, kHintLineWidth, bottom - top + 1),
               ToQColor(b.m_screen.crHintLineColour));
@@ -213,9 +213,9 @@ void CHintPainter::DrawColumnLine(QPainter& dc, int col) const {
 
 void CHintPainter::DrawRowLine(QPainter& dc, int row) const {
   const CBoard& b = m_board;
-  const int n = b.m_nSize, box = b.m_nBoxSize, cell = b.m_nCellSize, sep = b.m_nSeparatorWidth;
-  const int y = (row / box) * sep + cell * row + cell / 2 + b.m_nBoardTop + b.m_nHalfFrame;
-  const int left = b.m_nBoardLeft + b.m_nHalfFrame + 1;
+  const int n = b.m_nSize, box = b.m_nBoxSize, cell = b.m_geometry.nCellSize, sep = b.m_geometry.nSeparatorWidth;
+  const int y = (row / box) * sep + cell * row + cell / 2 + b.m_geometry.nBoardTop + b.m_geometry.nHalfFrame;
+  const int left = b.m_geometry.nBoardLeft + b.m_geometry.nHalfFrame + 1;
   const int right = left + n * cell + (n / box - 1) * sep - 2;
   dc.fillRect(QRect(left, y - kHintLineWidth / 2, right - left + 1, kHintLineWidth),
               ToQColor(b.m_screen.crHintLineColour));
@@ -233,7 +233,7 @@ void CHintPainter::DrawLink(QPainter& dc, HintCell from, HintCell to, Qt::PenSty
 }
 
 QRect CHintPainter::CandidateCircle(int col, int row, int digit) const {
-  const int box = m_board.m_nBoxSize, cell = m_board.m_nCellSize;
+  const int box = m_board.m_nBoxSize, cell = m_board.m_geometry.nCellSize;
   const int q = cell / box, r = cell / 40, p = cell - box;
   const int x0 = ((digit - 1) % box) * p / box, y0 = ((digit - 1) / box) * p / box;
   const QRect c = Cell(col, row);
@@ -388,7 +388,7 @@ void CHintPainter::DrawForcedChains(QPainter& dc, const StepForcedChains& forced
 void CHintPainter::PaintHint(QPainter& dc) {
   m_removals.reset();
   const CSolveStep* step = Step();
-  if (!step || m_board.m_nCellSize <= 0) return;
+  if (!step || m_board.m_geometry.nCellSize <= 0) return;
   const int kind = step->kind;
   const COLORREF hintColour = m_board.m_screen.crHintCellColour;
   if (kind == kTechSingleColours1 || kind == kTechSingleColours2) {

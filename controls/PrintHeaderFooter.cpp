@@ -68,13 +68,13 @@ const char* CPrintHeaderFooter::FontFace(int nFont) { return kFontFaces[ClampFon
 
 CRect CPrintHeaderFooter::BandRect(const CBoard& board, int nBand, int h, bool bTwoLines) {
   const int height = bTwoLines ? 2 * h : h;
-  CRect r{board.m_nBoardLeft, 0, board.m_nBoardRight, 0};
+  CRect r{board.m_geometry.nBoardLeft, 0, board.m_geometry.nBoardRight, 0};
   if (nBand == kBandAbove) {
-    r.top = board.m_nBoardTop - height;
-    r.bottom = board.m_nBoardTop;
+    r.top = board.m_geometry.nBoardTop - height;
+    r.bottom = board.m_geometry.nBoardTop;
   } else {
-    r.top = board.m_nBoardBottom;
-    r.bottom = board.m_nBoardBottom + height;
+    r.top = board.m_geometry.nBoardBottom;
+    r.bottom = board.m_geometry.nBoardBottom + height;
   }
   return r;
 }
@@ -110,7 +110,8 @@ std::string CPrintHeaderFooter::PageTitleProductLine() { return std::string(kPro
 
 void CPrintHeaderFooter::DrawPrintText(QPainter& dc, int nObject, const PrintTextAttr& attr, int nBand) const {
   dc.save();
-  dc.setFont(MakeFont(attr.nFont, FontHeight(attr.nSize, m_board.m_nCellSize), attr.bBold != 0, attr.bItalic != 0));
+  dc.setFont(
+      MakeFont(attr.nFont, FontHeight(attr.nSize, m_board.m_geometry.nCellSize), attr.bBold != 0, attr.bItalic != 0));
   dc.setPen(ToQColor(attr.crColour));
   dc.setBackgroundMode(Qt::TransparentMode);
   const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
@@ -132,7 +133,7 @@ void CPrintHeaderFooter::PrintObjects(QPainter& dc, int nFirstAttr, int nBand) c
 PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) const {
   PrintBands bands;
   if (!device) return bands;
-  if (m_board.m_bMultiBoardPage != 0) {
+  if (m_board.m_printContext.bMultiBoardPage != 0) {
     const int h = QFontMetrics(MakeFont(0, 3 * nCellSize / 10, true, false), device).height() * 10 / 9;
     return PrintBands{h, h};
   }
@@ -157,7 +158,7 @@ PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) 
 void CPrintHeaderFooter::PrintHeader(QPainter& dc) const {
   const PrintTextAttr product{1, kBlack, 1, 1, kAlignLeft, 1, 0};
   dc.save();
-  dc.setFont(MakeFont(product.nFont, FontHeight(product.nSize, m_board.m_nCellSize), true, false));
+  dc.setFont(MakeFont(product.nFont, FontHeight(product.nSize, m_board.m_geometry.nCellSize), true, false));
   dc.setPen(ToQColor(kBlack));
   const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
   DrawLine(dc, ToQRect(BandRect(m_board, kBandAbove, h, false)), ProductLine(), Qt::AlignLeft, true);
@@ -169,7 +170,7 @@ void CPrintHeaderFooter::PrintFooter(QPainter& dc) const { PrintObjects(dc, kAtt
 
 void CPrintHeaderFooter::PrintPageTitle(QPainter& dc) const {
   dc.save();
-  dc.setFont(MakeFont(0, 3 * m_board.m_nCellSize / 10, true, false));
+  dc.setFont(MakeFont(0, 3 * m_board.m_geometry.nCellSize / 10, true, false));
   dc.setPen(ToQColor(kBlack));
   dc.setBackgroundMode(Qt::TransparentMode);
   const int h = QFontMetrics(dc.font(), dc.device()).height() * 10 / 9;

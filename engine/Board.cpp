@@ -21,9 +21,7 @@ int CBoard::ResetToDefaults(int nSection) {
   m_nDefaultBoardSize = 9;
   m_bShowMistakesToggle = 0;
   m_nHighlightDigit = 0;
-  m_bPrintRendering = 0;
-  m_nPrintContext = 0;
-  m_bMultiBoardPage = 0;
+  m_printContext = BoardPrintContext{};
   m_bAllowBruteForceTech = 1;
   m_nSelCount = 0;
 
@@ -63,9 +61,7 @@ void CBoard::CopyFrom(const CBoard& src, int nSection) {
   m_nDefaultBoardSize = src.m_nDefaultBoardSize;
   m_bShowMistakesToggle = src.m_bShowMistakesToggle;
   m_nHighlightDigit = src.m_nHighlightDigit;
-  m_bPrintRendering = src.m_bPrintRendering;
-  m_nPrintContext = src.m_nPrintContext;
-  m_bMultiBoardPage = src.m_bMultiBoardPage;
+  m_printContext = src.m_printContext;
   m_bAllowBruteForceTech = src.m_bAllowBruteForceTech;
   m_crDefaultScreenBkg = src.m_crDefaultScreenBkg;
   m_crDefaultPrintBkg = src.m_crDefaultPrintBkg;
@@ -99,25 +95,8 @@ void CBoard::CopyFrom(const CBoard& src, int nSection) {
     m_strWordokuLetters = src.m_strWordokuLetters;
   }
   if (nSection == kSectionAll || nSection == kSectionScreen) {
-    m_nBoardTop = src.m_nBoardTop;
-    m_nBoardLeft = src.m_nBoardLeft;
-    m_nBoardBottom = src.m_nBoardBottom;
-    m_nBoardRight = src.m_nBoardRight;
-    m_nAreaWidth = src.m_nAreaWidth;
-    m_nAreaHeight = src.m_nAreaHeight;
-    m_nZoomedWidth = src.m_nZoomedWidth;
-    m_nZoomedHeight = src.m_nZoomedHeight;
-    m_nCellSize = src.m_nCellSize;
-    m_nPencilBlockSize = src.m_nPencilBlockSize;
-    m_nPencilMarkSize = src.m_nPencilMarkSize;
-    m_nPageLayout = src.m_nPageLayout;
-    m_nBoardExtent = src.m_nBoardExtent;
-    m_nFrameWidth = src.m_nFrameWidth;
-    m_nSeparatorWidth = src.m_nSeparatorWidth;
-    m_nHalfFrame = src.m_nHalfFrame;
-    m_nHalfSeparator = src.m_nHalfSeparator;
-    m_nCursorX = src.m_nCursorX;
-    m_nCursorY = src.m_nCursorY;
+    m_geometry = src.m_geometry;
+    m_cursor = src.m_cursor;
     m_bHint = src.m_bHint;
     m_screen = src.m_screen;
     m_strWordokuWordListPath = src.m_strWordokuWordListPath;

@@ -134,6 +134,41 @@ struct WordokuDefaults {
   int nLocationNbr = 0;        // 1..N, 0 none
 };
 
+// Where the last layout put the board, in pixels of the target device (app/logic/BoardLayout).
+struct BoardGeometry {
+  int nBoardTop = 0;  // the board's rectangle, outer frame included
+  int nBoardLeft = 0;
+  int nBoardBottom = 0;
+  int nBoardRight = 0;
+  int nAreaWidth = 0;  // the area given to one board
+  int nAreaHeight = 0;
+  int nZoomedWidth = 0;  // the area times the zoom
+  int nZoomedHeight = 0;
+  int nCellSize = 0;
+  int nPencilBlockSize = 0;
+  int nPencilMarkSize = 0;
+  int nPageLayout = 0;                   // the page layout code of the last layout
+  CRect cellRect[kMaxGrid][kMaxGrid]{};  // row first, then column
+  int nBoardExtent = 0;                  // written by the painter
+  int nFrameWidth = 0;                   // line widths of the layout
+  int nSeparatorWidth = 0;
+  int nHalfFrame = 0;
+  int nHalfSeparator = 0;
+};
+
+// The cell the keyboard works on.
+struct BoardCursor {
+  int nX = 0;
+  int nY = 0;
+};
+
+// What the painter is drawing for: the screen, a print or its preview, one board or a page of many.
+struct BoardPrintContext {
+  int bPrintRendering = 0;
+  int nPrintContext = 0;
+  int bMultiBoardPage = 0;
+};
+
 class CBoard {
  public:
   CBoard();
@@ -166,47 +201,26 @@ class CBoard {
 
   static WordokuDefaults s_wordokuDefaults;
 
-  // 1. set by the painter while it renders for a printer
+  // Set by the painter while it renders for a printer; no copy or reset touches it.
   int m_bPrinting = 0;
-  // 2. print context
-  int m_bPrintRendering = 0;
-  int m_nPrintContext = 0;
-  int m_bMultiBoardPage = 0;
-  // 3. the hint being shown; not owned
+  BoardPrintContext m_printContext;
+  // The hint being shown; not owned.
   CSolveStep* m_pSolveStep = nullptr;
-  // 4. "DefaultBoardSize"
-  int m_nDefaultBoardSize = 9;
-  // 5. layout geometry, in pixels of the target device (app/BoardLayout)
-  int m_nBoardTop = 0;  // the board's rectangle, outer frame included
-  int m_nBoardLeft = 0;
-  int m_nBoardBottom = 0;
-  int m_nBoardRight = 0;
-  int m_nAreaWidth = 0;  // the area given to one board
-  int m_nAreaHeight = 0;
-  int m_nZoomedWidth = 0;  // the area times the zoom
-  int m_nZoomedHeight = 0;
+  int m_nDefaultBoardSize = 9;  // "DefaultBoardSize"
+  // The view: zoom and scroll travel with every copy, the geometry and cursor with the screen section.
   int m_nZoomRatio = 100;
   int m_nScrollX = 0;
   int m_nScrollY = 0;
-  int m_nCellSize = 0;
-  int m_nPencilBlockSize = 0;
-  int m_nPencilMarkSize = 0;
-  int m_nPageLayout = 0;                   // the page layout code of the last layout
-  CRect m_cellRect[kMaxGrid][kMaxGrid]{};  // row first, then column
-  int m_nBoardExtent = 0;                  // written by the painter
-  // 6. cursor
-  int m_nCursorX = 0;
-  int m_nCursorY = 0;
-  // 7. selection
+  BoardGeometry m_geometry;
+  BoardCursor m_cursor;
   int m_nSelCount = 0;
   std::array<int, 16> m_nSelX{};
   std::array<int, 16> m_nSelY{};
-  // 8. entry mode: 1 setting up, 0 solving, 2 showing a brute-force result
+  // 1 setting up, 0 solving, 2 showing a brute-force result
   int m_nEntryMode = 1;
-  // 9.-10.
   int m_bHint = 0;
   int m_nHighlightDigit = 0;
-  // 11.-15.
+  // The board itself.
   std::string m_strName;
   std::string m_strDescription;
   int m_nLevel = 0;
@@ -216,38 +230,28 @@ class CBoard {
   int m_nSolved = 0;
   int m_nEmpty = 0;
   int m_nRating = 0;
-  // 16. working grid and reference grid (the known solution)
+  // The working grid and the reference grid (the known solution).
   CellGrid m_grid{};
   CellGrid m_reference{};
-  // 17.
   int m_bWordoku = 0;
-  // 18.
   BoardScreenSettings m_screen;
-  // 19. Wordoku placement
+  // Wordoku placement.
   int m_nWordokuAssignmentType = 0;
   std::string m_strWordokuWordListPath;
   int m_nWordokuLocAssignmentType = 0;
   int m_nWordokuLocationNbr = 0;
   std::string m_strWordokuWord = kDefaultWordokuWord9;
   std::string m_strWordokuLetters = kDefaultWordokuWord9;
-  // 22.-24.
   int m_bShowMistakesToggle = 0;
   int m_nViewMode = 0;  // "ViewMode": 0 digits, 1 letters
   int m_bAllowBruteForceTech = 1;
-  // 25.-26.
   BoardPrintSettings m_print;
   COLORREF m_crDefaultScreenBkg = 0xF0F0F0;
   COLORREF m_crDefaultPrintBkg = 0xFFFFFF;
-  // 27. line widths of the layout
-  int m_nFrameWidth = 0;
-  int m_nSeparatorWidth = 0;
-  int m_nHalfFrame = 0;
-  int m_nHalfSeparator = 0;
-  // 28. special-generation result
+  // The special-generation result.
   int m_nSpecialResultIndex = 0;
   int m_nSpecialAttempt = 0;
   int m_nSpecialOccurrences = 0;
   std::string m_strSpecialLevelName;
-  // 29.
   std::array<int, 16> m_nLocationDigits{};
 };

@@ -45,19 +45,19 @@ int CBoardLayout::CodeFor(int nBoardsPerPage, int nIndex) {
 
 void CBoardLayout::Layout(CBoard& board, int cx, int cy, int nPageLayout) {
   const std::optional<PageSlot> slot = SlotOf(nPageLayout);
-  board.m_nPageLayout = nPageLayout;
+  board.m_geometry.nPageLayout = nPageLayout;
   if (nPageLayout == kSingleBoard) {
-    board.m_nAreaWidth = cx;
-    board.m_nAreaHeight = cy;
+    board.m_geometry.nAreaWidth = cx;
+    board.m_geometry.nAreaHeight = cy;
   } else if (slot) {
-    board.m_nAreaWidth = cx / slot->nColumns;
-    board.m_nAreaHeight = cy / slot->nRows;
+    board.m_geometry.nAreaWidth = cx / slot->nColumns;
+    board.m_geometry.nAreaHeight = cy / slot->nRows;
   }
-  const int areaW = board.m_nAreaWidth, areaH = board.m_nAreaHeight;
+  const int areaW = board.m_geometry.nAreaWidth, areaH = board.m_geometry.nAreaHeight;
   const int n = board.m_nSize, box = board.m_nBoxSize;
   if (n <= 0 || box <= 0) return;
-  const bool print = board.m_bPrintRendering != 0;
-  const bool multi = board.m_bMultiBoardPage != 0;
+  const bool print = board.m_printContext.bPrintRendering != 0;
+  const bool multi = board.m_printContext.bMultiBoardPage != 0;
 
   int marginV = (areaH + 100) / 100;
   const int marginH = (areaW + 100) / 100;
@@ -73,41 +73,42 @@ void CBoardLayout::Layout(CBoard& board, int cx, int cy, int nPageLayout) {
 
   const bool showGrid = print ? board.m_print.bShowGrid != 0 : board.m_screen.bShowGrid != 0;
   if (showGrid) {
-    board.m_nFrameWidth = EvenWidth(print ? board.m_print.nBoxLineWidth : board.m_screen.nBoxLineWidth, cell);
-    board.m_nSeparatorWidth = EvenWidth(print ? board.m_print.nGridLineWidth : board.m_screen.nGridLineWidth, cell);
+    board.m_geometry.nFrameWidth = EvenWidth(print ? board.m_print.nBoxLineWidth : board.m_screen.nBoxLineWidth, cell);
+    board.m_geometry.nSeparatorWidth =
+        EvenWidth(print ? board.m_print.nGridLineWidth : board.m_screen.nGridLineWidth, cell);
   } else {
-    board.m_nFrameWidth = board.m_nSeparatorWidth = 0;
+    board.m_geometry.nFrameWidth = board.m_geometry.nSeparatorWidth = 0;
   }
-  board.m_nHalfFrame = board.m_nFrameWidth / 2;
-  board.m_nHalfSeparator = board.m_nSeparatorWidth / 2;
+  board.m_geometry.nHalfFrame = board.m_geometry.nFrameWidth / 2;
+  board.m_geometry.nHalfSeparator = board.m_geometry.nSeparatorWidth / 2;
 
   const int zoom = board.m_nZoomRatio;
-  board.m_nZoomedWidth = zoom * areaW / 100;
-  board.m_nZoomedHeight = zoom * areaH / 100;
+  board.m_geometry.nZoomedWidth = zoom * areaW / 100;
+  board.m_geometry.nZoomedHeight = zoom * areaH / 100;
   cell = zoom * cell / 100;
-  board.m_nCellSize = cell;
+  board.m_geometry.nCellSize = cell;
   if (cell <= 0) return;
 
   const int pencilDivisor = box == 4 ? 11 : 8;
-  board.m_nPencilMarkSize = cell / pencilDivisor;
-  board.m_nPencilBlockSize = box * board.m_nPencilMarkSize;
+  board.m_geometry.nPencilMarkSize = cell / pencilDivisor;
+  board.m_geometry.nPencilBlockSize = box * board.m_geometry.nPencilMarkSize;
 
-  const int extent = n * cell + board.m_nFrameWidth + (box - 1) * board.m_nSeparatorWidth;
+  const int extent = n * cell + board.m_geometry.nFrameWidth + (box - 1) * board.m_geometry.nSeparatorWidth;
   if (nPageLayout == kSingleBoard) {
-    board.m_nBoardLeft = (board.m_nZoomedWidth - extent) / 2;
-    board.m_nBoardTop = (board.m_nZoomedHeight - extent) / 2;
+    board.m_geometry.nBoardLeft = (board.m_geometry.nZoomedWidth - extent) / 2;
+    board.m_geometry.nBoardTop = (board.m_geometry.nZoomedHeight - extent) / 2;
   } else if (slot) {
-    board.m_nBoardLeft = (areaW - extent) / 2 + slot->nColumn * areaW;
-    board.m_nBoardTop = (areaH - extent) / 2 + slot->nRow * areaH;
+    board.m_geometry.nBoardLeft = (areaW - extent) / 2 + slot->nColumn * areaW;
+    board.m_geometry.nBoardTop = (areaH - extent) / 2 + slot->nRow * areaH;
   } else {
-    board.m_nBoardLeft = marginH;
-    board.m_nBoardTop = marginV;
+    board.m_geometry.nBoardLeft = marginH;
+    board.m_geometry.nBoardTop = marginV;
   }
-  board.m_nBoardRight = board.m_nBoardLeft + extent;
-  board.m_nBoardBottom = board.m_nBoardTop + extent;
+  board.m_geometry.nBoardRight = board.m_geometry.nBoardLeft + extent;
+  board.m_geometry.nBoardBottom = board.m_geometry.nBoardTop + extent;
 
   for (int row = 0; row < n; ++row)
-    for (int col = 0; col < n; ++col) board.m_cellRect[row][col] = GetCellRect(board, col, row);
+    for (int col = 0; col < n; ++col) board.m_geometry.cellRect[row][col] = GetCellRect(board, col, row);
 }
 
 namespace {
@@ -143,11 +144,11 @@ PageOffset CBoardLayout::LayoutOnPage(CBoard& board, int cx, int cy, int nPageLa
   // guards against settings that never fit.
   for (int round = 0; round < 64; ++round) {
     Layout(board, areaW, areaH, nPageLayout);
-    if (board.m_nCellSize <= 0) break;
-    bands = bandsOf ? bandsOf(board.m_nCellSize) : PrintBands{};
-    const int overW = (board.m_nBoardRight - board.m_nBoardLeft) - (place.right - place.left);
-    const int overH =
-        (board.m_nBoardBottom + bands.nBelow - board.m_nBoardTop + bands.nAbove) - (place.bottom - place.top);
+    if (board.m_geometry.nCellSize <= 0) break;
+    bands = bandsOf ? bandsOf(board.m_geometry.nCellSize) : PrintBands{};
+    const int overW = (board.m_geometry.nBoardRight - board.m_geometry.nBoardLeft) - (place.right - place.left);
+    const int overH = (board.m_geometry.nBoardBottom + bands.nBelow - board.m_geometry.nBoardTop + bands.nAbove) -
+                      (place.bottom - place.top);
     if (overW <= 0 && overH <= 0) break;
     if (overW > 0) areaW -= overW * columns + columns;
     if (overH > 0) areaH -= overH * rows + rows;
@@ -155,17 +156,20 @@ PageOffset CBoardLayout::LayoutOnPage(CBoard& board, int cx, int cy, int nPageLa
   }
   board.m_nZoomRatio = keptZoom;
   PageOffset offset;
-  if (board.m_nCellSize <= 0) return offset;
-  offset.dx = ShiftInto(board.m_nBoardLeft, board.m_nBoardRight, place.left, place.right);
-  offset.dy = ShiftInto(board.m_nBoardTop - bands.nAbove, board.m_nBoardBottom + bands.nBelow, place.top, place.bottom);
+  if (board.m_geometry.nCellSize <= 0) return offset;
+  offset.dx = ShiftInto(board.m_geometry.nBoardLeft, board.m_geometry.nBoardRight, place.left, place.right);
+  offset.dy = ShiftInto(board.m_geometry.nBoardTop - bands.nAbove, board.m_geometry.nBoardBottom + bands.nBelow,
+                        place.top, place.bottom);
   return offset;
 }
 
 CRect CBoardLayout::GetCellRect(const CBoard& board, int col, int row) {
-  const int box = board.m_nBoxSize, cell = board.m_nCellSize;
+  const int box = board.m_nBoxSize, cell = board.m_geometry.nCellSize;
   CRect r;
-  r.left = (col / box) * board.m_nSeparatorWidth + board.m_nBoardLeft + board.m_nHalfFrame + cell * col;
-  r.top = (row / box) * board.m_nSeparatorWidth + board.m_nBoardTop + board.m_nHalfFrame + cell * row;
+  r.left = (col / box) * board.m_geometry.nSeparatorWidth + board.m_geometry.nBoardLeft + board.m_geometry.nHalfFrame +
+           cell * col;
+  r.top = (row / box) * board.m_geometry.nSeparatorWidth + board.m_geometry.nBoardTop + board.m_geometry.nHalfFrame +
+          cell * row;
   r.right = r.left + cell;
   r.bottom = r.top + cell;
   return r;
@@ -173,11 +177,11 @@ CRect CBoardLayout::GetCellRect(const CBoard& board, int col, int row) {
 
 CRect CBoardLayout::GetCellClientRect(const CBoard& board, int row, int col) {
   if (row < 0 || col < 0 || row >= board.m_nSize || col >= board.m_nSize) return CRect{0, 0, 1, 1};
-  const CRect& stored = board.m_cellRect[row][col];
+  const CRect& stored = board.m_geometry.cellRect[row][col];
   CRect r;
   r.left = stored.left - board.m_nScrollX;
   r.top = stored.top - board.m_nScrollY;
-  r.right = r.left + board.m_nCellSize;
-  r.bottom = r.top + board.m_nCellSize;
+  r.right = r.left + board.m_geometry.nCellSize;
+  r.bottom = r.top + board.m_geometry.nCellSize;
   return r;
 }

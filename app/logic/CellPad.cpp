@@ -111,7 +111,7 @@ RemovalResult ApplyRemoval(CBoard& board, int col, int row, int v) {
 }
 
 CRect PlacementRect(const CBoard& board, const CRect& view, int col, int row, int width, int height, int placement) {
-  const CRect& cell = board.m_cellRect[row][col];
+  const CRect& cell = board.m_geometry.cellRect[row][col];
   const int left = view.left + cell.left - board.m_nScrollX;
   const int right = view.left + cell.right - board.m_nScrollX;
   const int top = view.top + cell.top - board.m_nScrollY;

@@ -62,7 +62,7 @@ class OutlineBuilder {
 
 }  // namespace
 
-bool IsPrintVariant(const CBoard& board) { return board.m_bPrintRendering != 0; }
+bool IsPrintVariant(const CBoard& board) { return board.m_printContext.bPrintRendering != 0; }
 
 void ResetVariantSettings(CBoard& board) {
   if (IsPrintVariant(board))

@@ -53,9 +53,9 @@ bool ReadImage(CArchive& ar, SnapshotImage& image) {
 void FitPointersToSize(CBoard& board) {
   const int n = board.m_nSize;
   const auto inside = [n](int x, int y) { return x >= 0 && x < n && y >= 0 && y < n; };
-  if (!inside(board.m_nCursorX, board.m_nCursorY) && !(board.m_nCursorX == -1 && board.m_nCursorY == -1)) {
-    board.m_nCursorX = -1;
-    board.m_nCursorY = -1;
+  if (!inside(board.m_cursor.nX, board.m_cursor.nY) && !(board.m_cursor.nX == -1 && board.m_cursor.nY == -1)) {
+    board.m_cursor.nX = -1;
+    board.m_cursor.nY = -1;
   }
   int kept = 0;
   const int count = std::min<int>(board.m_nSelCount, static_cast<int>(board.m_nSelX.size()));

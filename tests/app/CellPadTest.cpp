@@ -108,8 +108,8 @@ TEST(CellPadTest, WordokuButtonsShowLettersAndEnterTheirAlphabetPlace) {
 
 TEST(CellPadTest, PlacementTriesTheCornersAndStaysOnScreen) {
   CBoard board;
-  board.m_cellRect[8][8] = {800, 800, 850, 850};
-  board.m_cellRect[0][0] = {0, 0, 50, 50};
+  board.m_geometry.cellRect[8][8] = {800, 800, 850, 850};
+  board.m_geometry.cellRect[0][0] = {0, 0, 50, 50};
   const CRect view{100, 100, 1000, 1000};
   const CRect screen{0, 0, 1200, 1200};
   EXPECT_EQ(FitPlacement(board, view, screen, 0, 0, 200, 200, 3), 0);
@@ -164,7 +164,7 @@ class CellPadWindowTest : public ::testing::Test {
         }
       }
     });
-    const CRect& r = Board().m_cellRect[row][col];
+    const CRect& r = Board().m_geometry.cellRect[row][col];
     const QPoint at((r.left + r.right) / 2 - Board().m_nScrollX, (r.top + r.bottom) / 2 - Board().m_nScrollY);
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), View().viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
                   Qt::RightButton, Qt::NoModifier);
@@ -187,7 +187,7 @@ TEST_F(CellPadWindowTest, AValueGoesIntoTheClickedCellWithOneUndo) {
     QToolButton* button = pad.GetPage(kTabSelection)->GetButton(value);
     EXPECT_FALSE(button->isHidden());
     // The focus wanders off the view; the value still goes into the pad's cell.
-    Board().m_nCursorX = Board().m_nCursorY = -1;
+    Board().m_cursor.nX = Board().m_cursor.nY = -1;
     button->click();
   });
   EXPECT_TRUE(m_bPadSeen);
@@ -222,7 +222,7 @@ TEST(CellPadDlgTest, SixteenPadHasNoCombineButtonsAndStaysOnScreen) {
   board.m_nSize = 16;
   board.m_nBoxSize = 4;
   SetCell(board, 15, 15, {1, 10, 16});
-  board.m_cellRect[15][15] = {1500, 900, 1550, 950};
+  board.m_geometry.cellRect[15][15] = {1500, 900, 1550, 950};
   CCellPad16Dlg pad(board, 15, 15, QRect(0, 0, 1600, 1000), nullptr);
   EXPECT_EQ(pad.GetUnionButton(), nullptr);
   EXPECT_EQ(pad.GetPage(kTabSelection)->GetButton(10)->text(), "A");
@@ -235,7 +235,7 @@ TEST(CellPadDlgTest, SixteenPadHasNoCombineButtonsAndStaysOnScreen) {
 
   board.m_nSize = 9;
   board.m_nBoxSize = 3;
-  board.m_cellRect[8][8] = {1500, 900, 1550, 950};
+  board.m_geometry.cellRect[8][8] = {1500, 900, 1550, 950};
   SetCell(board, 8, 8, {1, 2});
   CCellPad9Dlg pad9(board, 8, 8, QRect(0, 0, 1600, 1000), nullptr);
   ASSERT_NE(pad9.GetUnionButton(), nullptr);

@@ -39,7 +39,7 @@ class OptionsDlgTest : public ::testing::Test {
   std::unique_ptr<COptionsDlg> Open(bool print) {
     auto dialog = std::make_unique<COptionsDlg>();
     dialog->GetWorkingBoard().CopyFrom(main, kSectionAll);
-    dialog->GetWorkingBoard().m_bPrintRendering = print ? 1 : 0;
+    dialog->GetWorkingBoard().m_printContext.bPrintRendering = print ? 1 : 0;
     dialog->InitDialog();
     dialog->show();
     QApplication::processEvents();
@@ -232,7 +232,7 @@ TEST_F(OptionsDlgTest, ResetThenOkKeepsZoomViewModeAndEntryMode) {
     EXPECT_EQ(main.m_nEntryMode, 0);
     EXPECT_EQ(main.m_nViewMode, 1);
     EXPECT_EQ(main.m_nDefaultBoardSize, 16);
-    EXPECT_EQ(main.m_bPrintRendering, 0);
+    EXPECT_EQ(main.m_printContext.bPrintRendering, 0);
     EXPECT_EQ(main.m_screen.crBoxColour, print ? 0x010101u : BoardScreenSettings{}.crBoxColour);
     EXPECT_EQ(main.m_print.crBoxColour, print ? BoardPrintSettings{}.crBoxColour : 0x020202u);
   }

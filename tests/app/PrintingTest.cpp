@@ -132,8 +132,8 @@ TEST_F(PrintingTest, TheBoardStaysOnThePaperAtAnyScreenZoomAndTheScreenLayoutCom
   for (const int zoom : {50, 200, 400}) {
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
       m_dialog.GetView()->SetZoom(zoom);
-      const CRect before = Board().m_cellRect[4][4];
-      const int cellBefore = Board().m_nCellSize;
+      const CRect before = Board().m_geometry.cellRect[4][4];
+      const int cellBefore = Board().m_geometry.nCellSize;
       const QString path = Pdf(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
       PrintTo(path, orientation);
       m_dialog.PrintBoard();
@@ -154,9 +154,9 @@ TEST_F(PrintingTest, TheBoardStaysOnThePaperAtAnyScreenZoomAndTheScreenLayoutCom
       EXPECT_GT(ink, page.width() * page.height() / 20) << "zoom " << zoom;
 
       // Clicks hit the cells of the window again at once.
-      EXPECT_EQ(Board().m_nCellSize, cellBefore);
-      EXPECT_EQ(Board().m_cellRect[4][4].left, before.left);
-      EXPECT_EQ(Board().m_cellRect[4][4].top, before.top);
+      EXPECT_EQ(Board().m_geometry.nCellSize, cellBefore);
+      EXPECT_EQ(Board().m_geometry.cellRect[4][4].left, before.left);
+      EXPECT_EQ(Board().m_geometry.cellRect[4][4].top, before.top);
       EXPECT_EQ(Board().m_nZoomRatio, zoom);
     }
   }
@@ -235,8 +235,8 @@ class MultiBoardCommandTest : public PrintingTest {
     EXPECT_EQ(Board().m_nClues, m_nClues);
     EXPECT_EQ(Board().m_nZoomRatio, 150);
     EXPECT_EQ(Board().m_nEntryMode, 1);
-    EXPECT_EQ(Board().m_bMultiBoardPage, 0);
-    EXPECT_EQ(Board().m_bPrintRendering, 0);
+    EXPECT_EQ(Board().m_printContext.bMultiBoardPage, 0);
+    EXPECT_EQ(Board().m_printContext.bPrintRendering, 0);
     EXPECT_EQ(m_dialog.m_bMultiBoardPrint, 0);
     EXPECT_TRUE(m_dialog.m_pPrintBoards.empty());
   }

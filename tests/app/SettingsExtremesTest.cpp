@@ -138,21 +138,21 @@ void PaintBothWays(CBoard& board) {
   board.m_nEntryMode = 0;
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y) board.m_grid[x][y] = CBoardCell{(x + y) % 9 + 1, (x + y) % 2 ? 1 : 3, 0, 0};
-  board.m_nCursorX = board.m_nCursorY = 4;
+  board.m_cursor.nX = board.m_cursor.nY = 4;
   board.m_nHighlightDigit = 5;
   for (int printing : {0, 1}) {
-    board.m_bPrintRendering = printing;
+    board.m_printContext.bPrintRendering = printing;
     QImage image(600, printing ? 900 : 600, QImage::Format_RGB32);
     image.fill(Qt::white);
     CBoardLayout::Layout(board, image.width(), image.height(), CBoardLayout::kSingleBoard);
-    EXPECT_GT(board.m_nCellSize, 0);
-    EXPECT_LT(board.m_nFrameWidth, board.m_nCellSize);
+    EXPECT_GT(board.m_geometry.nCellSize, 0);
+    EXPECT_LT(board.m_geometry.nFrameWidth, board.m_geometry.nCellSize);
     CHintPainter painter(board);
     QPainter dc(&image);
     painter.PaintBackground(dc, image.rect());
     painter.Paint(dc);
   }
-  board.m_bPrintRendering = 0;
+  board.m_printContext.bPrintRendering = 0;
 }
 
 class SettingsExtremes : public ::testing::Test {

@@ -79,8 +79,8 @@ class TavruneDlgWindowTest : public ::testing::Test {
   void PutCursor(int col, int row) {
     View().setFocus();
     Settle();
-    Board().m_nCursorX = col;
-    Board().m_nCursorY = row;
+    Board().m_cursor.nX = col;
+    Board().m_cursor.nY = row;
   }
   int Tab() { return m_dialog.GetTabs()->currentIndex(); }
   QPushButton* Button(unsigned id) { return m_dialog.GetButton(id); }
@@ -217,12 +217,12 @@ TEST_F(TavruneDlgWindowTest, ControlsWithoutTheirWindowAreDisabled) {
   LoadBoard(kEasyBoard);
   View().setFocus();
   Settle();
-  const CRect& r = Board().m_cellRect[0][0];
+  const CRect& r = Board().m_geometry.cellRect[0][0];
   const QPoint at((r.left + r.right) / 2 - Board().m_nScrollX, (r.top + r.bottom) / 2 - Board().m_nScrollY);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), View().viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(View().viewport(), &press);
-  EXPECT_EQ(Board().m_nCursorX, -1);
+  EXPECT_EQ(Board().m_cursor.nX, -1);
   EXPECT_TRUE(TestHost().messages.empty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(TavruneDlgWindowTest, NothingChangesTheBoardWhileALongOperationRuns) {
     EXPECT_EQ(Board().m_grid[0][0].value, -1);
 
     // Closing stops the operation and waits for it to let go of the board.
-    Board().m_nCursorX = 0;
+    Board().m_cursor.nX = 0;
     m_dialog.GetBoardSolver()->m_bRunning = 1;
     m_dialog.close();
     EXPECT_TRUE(m_dialog.isVisible());
@@ -310,7 +310,7 @@ TEST_F(TavruneDlgWindowTest, ScrollBarsCursorAndWheelShareOneScrollPosition) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(View().viewport(), &wheel);
   Settle();
-  EXPECT_GE(down->value() - before, Board().m_nCellSize * 3 / 4);
+  EXPECT_GE(down->value() - before, Board().m_geometry.nCellSize * 3 / 4);
   EXPECT_EQ(down->value(), Board().m_nScrollY);
 }
 
@@ -365,7 +365,7 @@ TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWid
   const QRect screen = m_dialog.screen()->availableGeometry();
   const QRect inner = screen.marginsRemoved(ScreenFit::kFrameAllowance);
   const QRect window = m_dialog.geometry();
-  if (Board().m_nCellSize < CTavruneDlg::kReadableCellSize16 - 2) {
+  if (Board().m_geometry.nCellSize < CTavruneDlg::kReadableCellSize16 - 2) {
     EXPECT_TRUE(window.height() == inner.height() || window.width() == inner.width())
         << "the window grows as far as the screen allows";
   }

@@ -86,7 +86,7 @@ class TavruneViewTest : public ::testing::Test {
   CTavruneDoc& doc() { return *view.GetDocument(); }
 
   QPoint CellCentre(int col, int row) {
-    const CRect& r = board().m_cellRect[row][col];
+    const CRect& r = board().m_geometry.cellRect[row][col];
     return QPoint((r.left + r.right) / 2 - board().m_nScrollX, (r.top + r.bottom) / 2 - board().m_nScrollY);
   }
   void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
@@ -128,7 +128,7 @@ class TavruneViewTest : public ::testing::Test {
     view.ResetHistory(true);
   }
   int Value(int col, int row) { return board().m_grid[col][row].value; }
-  std::pair<int, int> Cursor() { return {board().m_nCursorX, board().m_nCursorY}; }
+  std::pair<int, int> Cursor() { return {board().m_cursor.nX, board().m_cursor.nY}; }
 
   CTestOwner owner;
   CTestView view;
@@ -139,7 +139,7 @@ TEST_F(TavruneViewTest, StartsWithAnEmptyDefaultBoardWithoutCursor) {
   EXPECT_EQ(board().m_strName, "Default");
   EXPECT_EQ(board().m_nEntryMode, 1);
   EXPECT_EQ(Cursor(), std::make_pair(-1, -1));
-  EXPECT_GT(board().m_nCellSize, 0);
+  EXPECT_GT(board().m_geometry.nCellSize, 0);
   EXPECT_EQ(doc().GetUndoCount(), 0u);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TavruneViewTest, CursorFollowsIntoViewWhenZoomed) {
   view.SetZoom(300);
   Click(0, 0);
   for (int i = 0; i < 8; ++i) Key(Qt::Key_Right);
-  const CRect& r = board().m_cellRect[0][8];
+  const CRect& r = board().m_geometry.cellRect[0][8];
   EXPECT_GT(board().m_nScrollX, 0);
   EXPECT_LE(r.right, board().m_nScrollX + view.viewport()->width());
 }
@@ -222,7 +222,7 @@ TEST_F(TavruneViewTest, SixteenBoardTakesLettersAsValues) {
   view.SetBoardSize16();
   EXPECT_EQ(board().m_nSize, 16);
   EXPECT_EQ(Settings::GetDword("DefaultBoardSize", 0), 16u);
-  EXPECT_GT(board().m_cellRect[15][15].right, board().m_cellRect[15][14].right);
+  EXPECT_GT(board().m_geometry.cellRect[15][15].right, board().m_geometry.cellRect[15][14].right);
   Click(15, 15);
   Type("J");
   EXPECT_EQ(Value(15, 15), 10);
@@ -506,7 +506,7 @@ TEST_F(TavruneViewTest, ImportOfASixteenBoardLaysItOutWithoutWritingTheSetting) 
   EXPECT_EQ(board().m_nSize, 16);
   EXPECT_EQ(board().m_nDefaultBoardSize, 16);
   EXPECT_EQ(Settings::GetDword("DefaultBoardSize", 0), 0u);
-  EXPECT_GT(board().m_cellRect[15][15].right, board().m_cellRect[15][14].right);
+  EXPECT_GT(board().m_geometry.cellRect[15][15].right, board().m_geometry.cellRect[15][14].right);
   EXPECT_EQ(board().m_strWordokuLetters.size(), 16u);
   EXPECT_EQ(doc().GetUndoCount(), 1u);
 }
@@ -560,7 +560,7 @@ TEST_F(TavruneViewTest, WordokuModeAndItsMessage) {
 }
 
 TEST_F(TavruneViewTest, SingleBoardPrintLeavesTheScreenLayout) {
-  const int cell = board().m_nCellSize;
+  const int cell = board().m_geometry.nCellSize;
   QImage page(1200, 1600, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter dc(&page);
@@ -572,8 +572,8 @@ TEST_F(TavruneViewTest, SingleBoardPrintLeavesTheScreenLayout) {
   view.CallOnPrint(dc, info);
   view.CallOnEndPrinting(dc, info);
   dc.end();
-  EXPECT_EQ(board().m_nCellSize, cell);
-  EXPECT_EQ(board().m_bPrintRendering, 0);
+  EXPECT_EQ(board().m_geometry.nCellSize, cell);
+  EXPECT_EQ(board().m_printContext.bPrintRendering, 0);
 }
 
 TEST_F(TavruneViewTest, MultiBoardSolutionPageDrawsItsBoards) {
@@ -597,8 +597,8 @@ TEST_F(TavruneViewTest, MultiBoardSolutionPageDrawsItsBoards) {
   dc.end();
   EXPECT_EQ(board().m_strName, "board 3");
   EXPECT_EQ(Value(0, 0), 4);
-  EXPECT_EQ(board().m_nPageLayout, 22);
-  EXPECT_EQ(board().m_bMultiBoardPage, 0);
+  EXPECT_EQ(board().m_geometry.nPageLayout, 22);
+  EXPECT_EQ(board().m_printContext.bMultiBoardPage, 0);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void SetUpEmpty(CBoard& b, int n) {
   b.m_nSize = n;
   b.m_nBoxSize = n == 16 ? 4 : 3;
   b.m_nEntryMode = 0;
-  b.m_nCursorX = b.m_nCursorY = -1;
+  b.m_cursor.nX = b.m_cursor.nY = -1;
   for (int x = 0; x < n; ++x)
     for (int y = 0; y < n; ++y) b.m_grid[x][y] = CBoardCell{-1, kStateOpenSetup, 0, 0};
 }
@@ -86,7 +86,7 @@ Render Paint(CBoardPainter& painter, CBoard& b, int side) {
 }
 
 QRect CellOf(const CBoard& b, int col, int row) {
-  const CRect& r = b.m_cellRect[row][col];
+  const CRect& r = b.m_geometry.cellRect[row][col];
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
@@ -124,7 +124,7 @@ TEST_F(BoardPainterTest, ValuesTakeTheClueAndGivenColours) {
   EXPECT_GT(CountColour(r.image, CellOf(board, 4, 4), 0xFF0000), 20);
   EXPECT_EQ(CountColour(r.image, CellOf(board, 4, 4), 0x008000), 0);
   EXPECT_EQ(CountColour(r.image, CellOf(board, 2, 7), 0xFF0000), 0);  // an empty cell shows nothing
-  EXPECT_EQ(board.m_nBoardExtent, 489);
+  EXPECT_EQ(board.m_geometry.nBoardExtent, 489);
 }
 
 TEST_F(BoardPainterTest, AlternateBoxesFormACheckerboard) {
@@ -174,8 +174,8 @@ TEST_F(BoardPainterTest, MistakesShowOnlyWhileTheSettingOrTheToggleIsOn) {
 TEST_F(BoardPainterTest, ThePrintVariantUsesThePrintColoursAndTheHeaderHooks) {
   board.m_grid[0][0] = CBoardCell{5, kStateClue, 0, 0};
   board.m_grid[1][0] = CBoardCell{6, kStateMistake, 0, 0};
-  board.m_bPrintRendering = 1;
-  board.m_nCursorX = board.m_nCursorY = 0;
+  board.m_printContext.bPrintRendering = 1;
+  board.m_cursor.nX = board.m_cursor.nY = 0;
   CRecordingPainter painter(board);
   const Render r = Paint(painter, board, 500);
   EXPECT_EQ(board.m_bPrinting, 1);
@@ -189,12 +189,12 @@ TEST_F(BoardPainterTest, ThePrintVariantUsesThePrintColoursAndTheHeaderHooks) {
   EXPECT_EQ(painter.calls, (std::vector<std::string>{"header", "footer"}));  // and no selection or hint
 
   painter.calls.clear();
-  board.m_bMultiBoardPage = 1;
+  board.m_printContext.bMultiBoardPage = 1;
   Paint(painter, board, 500);
   EXPECT_EQ(painter.calls, (std::vector<std::string>{"title"}));
 
   painter.calls.clear();
-  board.m_bPrintRendering = board.m_bMultiBoardPage = 0;
+  board.m_printContext.bPrintRendering = board.m_printContext.bMultiBoardPage = 0;
   board.m_bHint = 1;
   Paint(painter, board, 500);
   EXPECT_EQ(board.m_bPrinting, 0);
@@ -247,7 +247,7 @@ TEST_F(BoardPainterTest, SelectionFramesTakeTheColourOfTheirMode) {
   for (const Case& c : {Case{1, 5, 0, 5, 5, 0x008000}, Case{0, 2, 0, 2, 2, 0x008000}, Case{0, 5, 0, 5, 5, 0xFF0000},
                         Case{0, 5, 2, 7, 6, 0xFF0000}}) {
     board.m_nEntryMode = c.entryMode;
-    board.m_nCursorX = board.m_nCursorY = c.cursor;
+    board.m_cursor.nX = board.m_cursor.nY = c.cursor;
     board.m_nSelCount = c.selCount;
     const Render r = Paint(painter, board, 500);
     const QRect cell = CellOf(board, c.col, c.row);
@@ -288,7 +288,7 @@ TEST_F(BoardPainterTest, NothingIsPaintedWithoutACellSize) {
   CBoardPainter painter(board);
   QImage image(20, 20, QImage::Format_RGB32);
   image.fill(Qt::black);
-  board.m_nCellSize = 0;
+  board.m_geometry.nCellSize = 0;
   QPainter dc(&image);
   EXPECT_FALSE(painter.Paint(dc));
   EXPECT_EQ(RefAt(image, 10, 10), 0u);

@@ -29,7 +29,7 @@ struct Preview {
     s.crAltBlockStartColour = s.crAltBlockEndColour = 0xFFB4B4;
     board.m_print.crBackgroundColour = 0xF0F0F0;
     board.m_nEntryMode = 1;
-    board.m_nCursorX = board.m_nCursorY = -1;
+    board.m_cursor.nX = board.m_cursor.nY = -1;
     button.SetBoard(&board);
   }
 
@@ -43,7 +43,7 @@ struct Preview {
   }
   // The inner corner of a cell, where only its fill is.
   COLORREF FillAt(const QImage& image, int col, int row) const {
-    const CRect& r = board.m_cellRect[row][col];
+    const CRect& r = board.m_geometry.cellRect[row][col];
     return RefAt(image, r.left + 3, r.top + 3);
   }
 };
@@ -52,9 +52,9 @@ TEST(BoardPreviewButton, ShowsTheWorkingBoardAsItStandsAtEachRepaint) {
   Preview p;
   QImage image = p.Render(300, 240);
   EXPECT_EQ(RefAt(image, 1, 1), 0x202020u) << "the background over the whole button";
-  EXPECT_EQ(p.board.m_nPageLayout, 0);
-  EXPECT_LE(p.board.m_nBoardRight, 300);
-  EXPECT_LE(p.board.m_nBoardBottom, 240);
+  EXPECT_EQ(p.board.m_geometry.nPageLayout, 0);
+  EXPECT_LE(p.board.m_geometry.nBoardRight, 300);
+  EXPECT_LE(p.board.m_geometry.nBoardBottom, 240);
   EXPECT_EQ(p.FillAt(image, 0, 0), 0xB4D2FFu);
   EXPECT_EQ(p.FillAt(image, 3, 0), 0xFFB4B4u);
 
@@ -65,7 +65,7 @@ TEST(BoardPreviewButton, ShowsTheWorkingBoardAsItStandsAtEachRepaint) {
 
 TEST(BoardPreviewButton, ThePrintVariantFlagShowsThePrintSettings) {
   Preview p;
-  p.board.m_bPrintRendering = 1;
+  p.board.m_printContext.bPrintRendering = 1;
   const QImage image = p.Render(300, 300);
   EXPECT_EQ(RefAt(image, 1, 1), 0xF0F0F0u);
 }
@@ -73,7 +73,7 @@ TEST(BoardPreviewButton, ThePrintVariantFlagShowsThePrintSettings) {
 TEST(BoardPreviewButton, TooSmallForACellPaintsOnlyTheBackground) {
   Preview p;
   const QImage image = p.Render(12, 12);
-  EXPECT_EQ(p.board.m_nCellSize, 0);
+  EXPECT_EQ(p.board.m_geometry.nCellSize, 0);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 12; ++x) ASSERT_EQ(RefAt(image, x, y), 0x202020u) << x << "," << y;
 }
@@ -81,16 +81,17 @@ TEST(BoardPreviewButton, TooSmallForACellPaintsOnlyTheBackground) {
 TEST(BoardPreviewButton, FollowsTheZoom) {
   Preview p;
   p.Render(300, 300);
-  const int cell = p.board.m_nCellSize;
+  const int cell = p.board.m_geometry.nCellSize;
   p.board.m_nZoomRatio = 200;
   const QImage image = p.Render(300, 300);
-  EXPECT_EQ(p.board.m_nCellSize, 2 * cell);
+  EXPECT_EQ(p.board.m_geometry.nCellSize, 2 * cell);
   // Centred in an area twice the button's size: the right and bottom of the board lie off it.
-  EXPECT_EQ(p.board.m_nBoardLeft, (600 - (p.board.m_nBoardRight - p.board.m_nBoardLeft)) / 2);
-  EXPECT_GT(p.board.m_nBoardRight, 300);
-  EXPECT_GT(p.board.m_nBoardBottom, 300);
+  EXPECT_EQ(p.board.m_geometry.nBoardLeft,
+            (600 - (p.board.m_geometry.nBoardRight - p.board.m_geometry.nBoardLeft)) / 2);
+  EXPECT_GT(p.board.m_geometry.nBoardRight, 300);
+  EXPECT_GT(p.board.m_geometry.nBoardBottom, 300);
   EXPECT_EQ(p.FillAt(image, 0, 0), 0xB4D2FFu);
-  EXPECT_GE(p.board.m_cellRect[8][8].left, 300) << "the last cell is not on the button";
+  EXPECT_GE(p.board.m_geometry.cellRect[8][8].left, 300) << "the last cell is not on the button";
 }
 
 TEST(BoardPreviewButton, PaintsItselfAndNothingWithoutABoard) {

@@ -70,7 +70,7 @@ struct HintBoard {
   }
 
   QRect Cell(int col, int row) {
-    const CRect& r = board().m_cellRect[row][col];
+    const CRect& r = board().m_geometry.cellRect[row][col];
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   // The outermost square of a hint frame on the cell's left edge, away from where links cross it.
@@ -81,7 +81,7 @@ struct HintBoard {
   // Around the middle of a removed digit's cross-out line, at its pencil-mark place.
   QRect CrossOutWindow(int col, int row, int digit) {
     const CBoard& b = board();
-    const int box = b.m_nBoxSize, cell = b.m_nCellSize;
+    const int box = b.m_nBoxSize, cell = b.m_geometry.nCellSize;
     const int pitch = cell * 10 / (box * 10 + 2), offset = pitch / 4, font = cell / (box + 1);
     const QRect r = Cell(col, row);
     const int k = digit - 1;
@@ -193,7 +193,7 @@ TEST(HintPainter, APrintedBoardShowsNoHint) {
   for (auto [c, r] : {std::pair{2, 1}, {6, 1}, {2, 5}, {6, 5}, {2, 0}}) SetToken(h.f, c, r, "19");
   ASSERT_TRUE(h.f.solver->FindXWing(h.step));
   h.Prepare();
-  h.board().m_bPrintRendering = 1;
+  h.board().m_printContext.bPrintRendering = 1;
   h.board().m_print.strAttr.fill("10,0,0,0,1,0,0,0");
   const QImage image = h.Paint();
   EXPECT_NE(h.FrameAt(image, 2, 1), kHintCell);
@@ -275,7 +275,7 @@ TEST(HintPainter, XYChainCirclesEachLinkDigit) {
   const CBoard& b = h.board();
   // The circle of digit d in a cell spans its pencil place; its left edge crosses the middle row.
   auto circleLeft = [&](int col, int row, int digit) {
-    const int box = b.m_nBoxSize, cell = b.m_nCellSize, q = cell / box, r = cell / 40, p = cell - box;
+    const int box = b.m_nBoxSize, cell = b.m_geometry.nCellSize, q = cell / box, r = cell / 40, p = cell - box;
     const QRect c = h.Cell(col, row);
     const int x = c.left() + ((digit - 1) % box) * p / box + r, y = c.top() + ((digit - 1) / box) * p / box + q / 2;
     return QRect(x - 1, y - 1, 3, 3);

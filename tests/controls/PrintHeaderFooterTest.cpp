@@ -70,7 +70,8 @@ TEST(PrintHeaderFooter, FontsSizesAndBands) {
   EXPECT_EQ(CPrintHeaderFooter::FontHeight(1, 50), 10);
 
   CBoard b;
-  b.m_nBoardLeft = 100, b.m_nBoardTop = 200, b.m_nBoardRight = 400, b.m_nBoardBottom = 500;
+  b.m_geometry.nBoardLeft = 100, b.m_geometry.nBoardTop = 200, b.m_geometry.nBoardRight = 400,
+  b.m_geometry.nBoardBottom = 500;
   auto same = [](CRect r, CRect w) {
     return r.left == w.left && r.top == w.top && r.right == w.right && r.bottom == w.bottom;
   };
@@ -112,7 +113,7 @@ struct Printed {
 
   Printed() {
     board.m_nEntryMode = 1;
-    board.m_bPrintRendering = 1;
+    board.m_printContext.bPrintRendering = 1;
     board.m_strName = "Sunday Special";
     board.m_print.strAttr.fill("10,0,0,0,1,0,0,0");
   }
@@ -124,13 +125,13 @@ struct Printed {
     painter.Paint(dc);
   }
   QRect Above(int lines) const {
-    const int cell = board.m_nCellSize;
-    return QRect(board.m_nBoardLeft, board.m_nBoardTop - lines * cell, board.m_nBoardRight - board.m_nBoardLeft,
-                 lines * cell);
+    const int cell = board.m_geometry.nCellSize;
+    return QRect(board.m_geometry.nBoardLeft, board.m_geometry.nBoardTop - lines * cell,
+                 board.m_geometry.nBoardRight - board.m_geometry.nBoardLeft, lines * cell);
   }
   QRect Below(int lines) const {
-    return QRect(board.m_nBoardLeft, board.m_nBoardBottom + 1, board.m_nBoardRight - board.m_nBoardLeft,
-                 lines * board.m_nCellSize);
+    return QRect(board.m_geometry.nBoardLeft, board.m_geometry.nBoardBottom + 1,
+                 board.m_geometry.nBoardRight - board.m_geometry.nBoardLeft, lines * board.m_geometry.nCellSize);
   }
 };
 
@@ -179,7 +180,7 @@ TEST(PrintHeaderFooter, WordokuObjectOnlyForLetters) {
 TEST(PrintHeaderFooter, MultiBoardPagesGetATitleInsteadOfHeaderAndFooter) {
   constexpr COLORREF kNameRed = 0x0000FF;
   Printed p;
-  p.board.m_bMultiBoardPage = 1;
+  p.board.m_printContext.bMultiBoardPage = 1;
   p.board.m_nLevel = 6;
   p.board.m_print.strAttr[kAttrHeaderName] = "10,1,255,3,5,1,1,0";
   p.image.fill(Qt::white);

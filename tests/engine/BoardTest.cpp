@@ -30,7 +30,7 @@ void MakeDistinct(CBoard& b) {
   b.m_strWordokuWord = "LAZYCOMPUTERKIDS";
   b.m_strWordokuLetters = "KIDSLAZYCOMPUTER";
   b.m_strWordokuWordListPath = "/words.txt";
-  b.m_nCursorX = 5;
+  b.m_cursor.nX = 5;
   b.m_bHint = 1;
   b.m_screen.crBoxColour = 0x010203;
   b.m_screen.crChainColour1 = 0x0A0B0C;
@@ -79,7 +79,7 @@ TEST(Board, CopyFromTakesOnlyItsSection) {
     // The word list path travels with the screen settings, not with the board.
     const CBoard& s = e.screen ? src : fresh;
     EXPECT_EQ(dst.m_strWordokuWordListPath, s.m_strWordokuWordListPath);
-    EXPECT_EQ(dst.m_nCursorX, s.m_nCursorX);
+    EXPECT_EQ(dst.m_cursor.nX, s.m_cursor.nX);
     EXPECT_EQ(dst.m_bHint, s.m_bHint);
     EXPECT_EQ(dst.m_screen.crBoxColour, s.m_screen.crBoxColour);
     EXPECT_EQ(dst.m_screen.crChainColour1, s.m_screen.crChainColour1);

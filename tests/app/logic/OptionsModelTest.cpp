@@ -62,7 +62,7 @@ TEST(OptionsModel, ResetTouchesOnlyTheVariantsOwnSettings) {
   for (const bool print : {false, true}) {
     SCOPED_TRACE(print ? "print" : "screen");
     CBoard board;
-    board.m_bPrintRendering = print ? 1 : 0;
+    board.m_printContext.bPrintRendering = print ? 1 : 0;
     board.m_nZoomRatio = 150;
     board.m_nViewMode = 1;
     board.m_nEntryMode = 0;
@@ -78,7 +78,7 @@ TEST(OptionsModel, ResetTouchesOnlyTheVariantsOwnSettings) {
     EXPECT_EQ(board.m_nDefaultBoardSize, 16);
     EXPECT_EQ(board.m_bAllowBruteForceTech, 0);
     EXPECT_EQ(board.m_strName, "Kept");
-    EXPECT_EQ(board.m_bPrintRendering, print ? 1 : 0);
+    EXPECT_EQ(board.m_printContext.bPrintRendering, print ? 1 : 0);
     EXPECT_EQ(board.m_screen.crBoxColour, print ? 0x111111u : BoardScreenSettings{}.crBoxColour);
     EXPECT_EQ(board.m_print.crBoxColour, print ? BoardPrintSettings{}.crBoxColour : 0x222222u);
   }
@@ -102,7 +102,7 @@ TEST(OptionsModel, CopyScreenToPrintLeavesScreenOnlySettingsAlone) {
 TEST(OptionsModel, BindVariantPointsAtTheTwinOfTheVariant) {
   CBoard board;
   *options::BindVariant(board).gridColour = 0x010101;
-  board.m_bPrintRendering = 1;
+  board.m_printContext.bPrintRendering = 1;
   *options::BindVariant(board).gridColour = 0x020202;
   EXPECT_EQ(board.m_screen.crGridColour, 0x010101u);
   EXPECT_EQ(board.m_print.crGridColour, 0x020202u);

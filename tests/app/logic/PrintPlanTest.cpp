@@ -76,9 +76,10 @@ struct Placed {
 
 Placed LayOut(CBoard& board, int cx, int cy, int code) {
   const PageOffset offset = CBoardLayout::LayoutOnPage(board, cx, cy, code, TextBands);
-  const PrintBands bands = TextBands(board.m_nCellSize);
-  return Placed{board.m_nBoardLeft + offset.dx, board.m_nBoardTop + offset.dy - bands.nAbove,
-                board.m_nBoardRight + offset.dx, board.m_nBoardBottom + offset.dy + bands.nBelow, board.m_nCellSize};
+  const PrintBands bands = TextBands(board.m_geometry.nCellSize);
+  return Placed{board.m_geometry.nBoardLeft + offset.dx, board.m_geometry.nBoardTop + offset.dy - bands.nAbove,
+                board.m_geometry.nBoardRight + offset.dx, board.m_geometry.nBoardBottom + offset.dy + bands.nBelow,
+                board.m_geometry.nCellSize};
 }
 
 TEST(PrintPlan, ABoardAndItsTextsStayOnThePageAtAnyZoom) {
@@ -89,7 +90,7 @@ TEST(PrintPlan, ABoardAndItsTextsStayOnThePageAtAnyZoom) {
         CBoard board;
         board.m_nSize = size;
         board.m_nBoxSize = size == 16 ? 4 : 3;
-        board.m_bPrintRendering = 1;
+        board.m_printContext.bPrintRendering = 1;
         board.m_nZoomRatio = zoom;
         const Placed p = LayOut(board, page.cx, page.cy, CBoardLayout::kSingleBoard);
         const std::string what =
@@ -111,11 +112,11 @@ TEST(PrintPlan, ABoardAndItsTextsStayOnThePageAtAnyZoom) {
 
 TEST(PrintPlan, AWideFrameIsCountedIntoTheWidth) {
   CBoard board;
-  board.m_bPrintRendering = 1;
+  board.m_printContext.bPrintRendering = 1;
   board.m_print.nBoxLineWidth = 20;
   board.m_print.nGridLineWidth = 20;
   const Placed p = LayOut(board, 4724, 6778, CBoardLayout::kSingleBoard);
-  EXPECT_GT(board.m_nFrameWidth, 0);
+  EXPECT_GT(board.m_geometry.nFrameWidth, 0);
   EXPECT_GE(p.left, 0);
   EXPECT_LE(p.right, 4724);
 }
@@ -125,8 +126,8 @@ TEST(PrintPlan, EachBoardOfAPageStaysInItsPlace) {
     for (int perPage : {2, 4, 6, 12}) {
       for (int i = 0; i < perPage; ++i) {
         CBoard board;
-        board.m_bPrintRendering = 1;
-        board.m_bMultiBoardPage = 1;
+        board.m_printContext.bPrintRendering = 1;
+        board.m_printContext.bMultiBoardPage = 1;
         board.m_nZoomRatio = 200;
         const int code = CBoardLayout::CodeFor(perPage, i);
         const std::optional<PageSlot> slot = CBoardLayout::SlotOf(code);

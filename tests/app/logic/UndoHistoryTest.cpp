@@ -170,12 +170,12 @@ TEST(UndoHistory, UndoAcrossASizeSwitchRestoresSizeAndCellsAndKeepsThePointersIn
   f.EnterNextValue();
   CellGrid small;
   std::memcpy(small, f.board->m_grid, sizeof(CellGrid));
-  const CRect rectangle = f.board->m_cellRect[3][3] = CRect{10, 20, 30, 40};
+  const CRect rectangle = f.board->m_geometry.cellRect[3][3] = CRect{10, 20, 30, 40};
 
   f.solver->SetupBoard(16, 0, "Big", "None", nullptr, true, false);
   f.board->m_grid[12][14].value = 13;
-  f.board->m_nCursorX = 12;
-  f.board->m_nCursorY = 14;
+  f.board->m_cursor.nX = 12;
+  f.board->m_cursor.nY = 14;
   f.board->m_nSelCount = 3;
   f.board->m_nSelX = {1, 10, 4};
   f.board->m_nSelY = {1, 2, 15};
@@ -186,14 +186,14 @@ TEST(UndoHistory, UndoAcrossASizeSwitchRestoresSizeAndCellsAndKeepsThePointersIn
   EXPECT_EQ(f.board->m_nSize, 9);
   EXPECT_EQ(f.board->m_nBoxSize, 3);
   EXPECT_TRUE(SameCells(f.board->m_grid, small));
-  EXPECT_EQ(f.board->m_nCursorX, -1);
-  EXPECT_EQ(f.board->m_nCursorY, -1);
+  EXPECT_EQ(f.board->m_cursor.nX, -1);
+  EXPECT_EQ(f.board->m_cursor.nY, -1);
   ASSERT_EQ(f.board->m_nSelCount, 1);
   EXPECT_EQ(f.board->m_nSelX[0], 1);
   EXPECT_EQ(f.board->m_nSelY[0], 1);
   EXPECT_EQ(f.board->m_nHighlightDigit, 0);
   // The undo itself does not lay the board out again.
-  EXPECT_EQ(f.board->m_cellRect[3][3].right, rectangle.right);
+  EXPECT_EQ(f.board->m_geometry.cellRect[3][3].right, rectangle.right);
 
   ASSERT_TRUE(f.doc.Redo(*f.board));
   EXPECT_EQ(f.board->m_nSize, 16);
