@@ -35,6 +35,7 @@
 #include "app/TechHierarchyDlg.h"
 #include "app/UpdateCheck.h"
 #include "app/ValueButtonBar.h"
+#include "app/logic/OptionsModel.h"
 #include "app/logic/Product.h"
 #include "controls/FontButton.h"
 #include "controls/HintPainter.h"
@@ -312,10 +313,12 @@ void CTavruneDlg::InitializeLayout() {
   }
   RestoreWindowPlacement();
 
+  // The window's colour is the board's default background; a background the user chose stays.
   const QColor background = palette().color(QPalette::Window);
-  m_pBoard->m_screen.crBackgroundColour =
+  m_pBoard->m_crDefaultScreenBkg =
       static_cast<COLORREF>(background.red() | (background.green() << 8) | (background.blue() << 16));
-  m_pBoard->m_print.crBackgroundColour = 0xFFFFFF;
+  m_pBoard->m_crDefaultPrintBkg = 0xFFFFFF;
+  options::ApplyDefaultBackgrounds(*m_pBoard);
 
   SetStatusText2(LoadText(str::kWelcomeTo) + " " + kProductText + "....", " ", 1, false);
   OnSplitterMoved(m_nSplitterOffset);

@@ -69,6 +69,12 @@ void ResetVariantSettings(CBoard& board) {
     board.m_print = BoardPrintSettings{};
   else
     board.m_screen = BoardScreenSettings{};
+  ApplyDefaultBackgrounds(board);
+}
+
+void ApplyDefaultBackgrounds(CBoard& board) {
+  if (board.m_screen.bUseDefaultBkgColor) board.m_screen.crBackgroundColour = board.m_crDefaultScreenBkg;
+  if (board.m_print.bUseDefaultBkgColor) board.m_print.crBackgroundColour = board.m_crDefaultPrintBkg;
 }
 
 void CopyScreenToPrint(CBoard& board) {

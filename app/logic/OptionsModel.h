@@ -17,6 +17,11 @@ bool IsPrintVariant(const CBoard& board);
 // view mode, zoom, entry mode, board size and the other general fields stay as they are.
 void ResetVariantSettings(CBoard& board);
 
+// A variant that uses the default background takes the board's default colour of that variant
+// (the window's colour on screen, white on paper) as its background colour, so the board shows
+// what "Use Default Background Colour" says; a chosen colour is left alone.
+void ApplyDefaultBackgrounds(CBoard& board);
+
 // Gives every screen setting that has a print twin to that twin, and the screen's default
 // background to the printer's.
 void CopyScreenToPrint(CBoard& board);

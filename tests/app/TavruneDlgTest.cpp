@@ -225,6 +225,32 @@ TEST(TavruneDlgLayoutTest, SplitterAndPlacementSurviveARestart) {
   second.close();
 }
 
+// The window's colour is only the default background: a colour the user chose survives a start.
+TEST(TavruneDlgLayoutTest, AChosenBackgroundColourSurvivesARestart) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  struct Case {
+    DWORD useDefault;
+    bool expectWindowColour;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.useDefault);
+    Settings::SetDword("BackgroundColour", 0x123456);
+    Settings::SetDword("UseDefaultBkgColor", c.useDefault);
+    Settings::SetDword("PrintBackgroundColour", 0x654321);
+    Settings::SetDword("PrintUseDefaultBkgColor", c.useDefault);
+    CTavruneDlg window;
+    ASSERT_TRUE(window.OnInitDialog());
+    const CBoard& board = *window.GetBoard();
+    const QColor face = window.palette().color(QPalette::Window);
+    const COLORREF windowColour = static_cast<COLORREF>(face.red() | (face.green() << 8) | (face.blue() << 16));
+    EXPECT_EQ(board.m_crDefaultScreenBkg, windowColour);
+    EXPECT_EQ(board.m_screen.crBackgroundColour, c.expectWindowColour ? windowColour : 0x123456u);
+    EXPECT_EQ(board.m_print.crBackgroundColour, c.expectWindowColour ? 0xFFFFFFu : 0x654321u);
+  }
+  Settings::SetDword("UseDefaultBkgColor", 1);
+  Settings::SetDword("PrintUseDefaultBkgColor", 1);
+}
+
 TEST(WindowPlacementTest, OnlyAWindowThatCanBeShownIsSensible) {
   struct Case {
     const char* text;

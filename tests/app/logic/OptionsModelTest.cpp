@@ -84,6 +84,25 @@ TEST(OptionsModel, ResetTouchesOnlyTheVariantsOwnSettings) {
   }
 }
 
+// After a reset the board shows the default background that the checked box promises.
+TEST(OptionsModel, ResetGivesTheVariantItsDefaultBackground) {
+  for (const bool print : {false, true}) {
+    SCOPED_TRACE(print ? "print" : "screen");
+    CBoard board;
+    board.m_printContext.bPrintRendering = print ? 1 : 0;
+    board.m_crDefaultScreenBkg = 0x0A0B0C;
+    board.m_crDefaultPrintBkg = 0x0D0E0F;
+    board.m_screen.crBackgroundColour = 0x111111;
+    board.m_screen.bUseDefaultBkgColor = 0;
+    board.m_print.crBackgroundColour = 0x222222;
+    board.m_print.bUseDefaultBkgColor = 0;
+    options::ResetVariantSettings(board);
+    EXPECT_EQ(board.m_screen.crBackgroundColour, print ? 0x111111u : 0x0A0B0Cu);
+    EXPECT_EQ(board.m_print.crBackgroundColour, print ? 0x0D0E0Fu : 0x222222u);
+    EXPECT_EQ(*options::BindVariant(board).backgroundColour, options::BindVariant(board).defaultBackground);
+  }
+}
+
 TEST(OptionsModel, CopyScreenToPrintLeavesScreenOnlySettingsAlone) {
   CBoard board;
   board.m_screen.nBlockFading = 5;
