@@ -94,11 +94,15 @@ QRect ScreenAreaOf(const QWidget* parent) {
 }
 
 bool IsTallerThanScreen(const QMessageBox& box, const std::string& text) {
-  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-  // The box's own measure knows how its long lines wrap; the line count is the floor.
-  const int height = std::max(lines * QFontMetrics(box.font()).lineSpacing() + 120, box.sizeHint().height());
-  return height + ScreenFit::kFrameAllowance.top() + ScreenFit::kFrameAllowance.bottom() >
-         ScreenAreaOf(box.parentWidget()).height();
+  const QRect area = ScreenAreaOf(box.parentWidget());
+  // The box wraps its text at about half the screen's width, at most 500 pixels, less its icon;
+  // what that takes in height, plus the box's buttons and margins, must fit below the title bar.
+  const int wrapWidth = std::max(200, std::min(area.width() / 2, 500) - 80);
+  const QRect needed =
+      QFontMetrics(box.font())
+          .boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, QString::fromStdString(text));
+  const int height = std::max(needed.height() + 120, box.sizeHint().height());
+  return height + ScreenFit::kFrameAllowance.top() + ScreenFit::kFrameAllowance.bottom() > area.height();
 }
 
 int ScrollingTextBox(const QMessageBox& box, const QString& text) {
