@@ -108,26 +108,70 @@ std::string CPrintHeaderFooter::ProductLine() { return LoadText(str::kPrintedBy)
 
 std::string CPrintHeaderFooter::PageTitleProductLine() { return std::string(kProductText) + " - " + kProductWebSite; }
 
-void CPrintHeaderFooter::DrawPrintText(QPainter& dc, int nObject, const PrintTextAttr& attr, int nBand) const {
+void CPrintHeaderFooter::DrawPrintText(QPainter& dc, const PlacedPrintText& text, int nBand) const {
   dc.save();
-  dc.setFont(
-      MakeFont(attr.nFont, FontHeight(attr.nSize, m_board.m_geometry.nCellSize), attr.bBold != 0, attr.bItalic != 0));
-  dc.setPen(ToQColor(attr.crColour));
+  dc.setFont(text.font);
+  dc.setPen(ToQColor(text.crColour));
   dc.setBackgroundMode(Qt::TransparentMode);
-  const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
-  const QRect rect = ToQRect(BandRect(m_board, nBand, h, nObject == kPrintName));
-  DrawLine(dc, rect, GetPrintText(nObject), HorizontalOf(attr.nAlignment), nBand == kBandAbove);
+  DrawLine(dc, text.line, text.strText, HorizontalOf(text.nAlignment), nBand == kBandAbove);
   dc.restore();
 }
 
-void CPrintHeaderFooter::PrintObjects(QPainter& dc, int nFirstAttr, int nBand) const {
+std::vector<PlacedPrintText> CPrintHeaderFooter::Place(const QPaintDevice* device, int nCellSize, int nBand) const {
+  std::vector<PlacedPrintText> placed;
+  if (!device) return placed;
+  const bool above = nBand == kBandAbove;
+  const int left = m_board.m_geometry.nBoardLeft,
+            width = m_board.m_geometry.nBoardRight - m_board.m_geometry.nBoardLeft;
+  const auto runsInto = [](const PlacedPrintText& a, const PlacedPrintText& b, int gap) {
+    if (a.strText.empty() || b.strText.empty()) return false;
+    const bool across =
+        a.text.left() < b.text.left() + b.text.width() + gap && b.text.left() < a.text.left() + a.text.width() + gap;
+    return across && a.text.top() <= b.text.bottom() && b.text.top() <= a.text.bottom();
+  };
+  const auto add = [&](std::string text, const PrintTextAttr& attr, bool twoLines) {
+    PlacedPrintText t;
+    t.strText = std::move(text);
+    t.font = MakeFont(attr.nFont, FontHeight(attr.nSize, nCellSize), attr.bBold != 0, attr.bItalic != 0);
+    t.crColour = attr.crColour;
+    t.nAlignment = attr.nAlignment;
+    const QFontMetrics metrics(t.font, device);
+    t.line = ToQRect(BandRect(m_board, nBand, metrics.height() * 5 / 4, twoLines));
+    const int textWidth = metrics.horizontalAdvance(QString::fromStdString(t.strText));
+    int x = left + width - textWidth;
+    if (attr.nAlignment == kAlignLeft) x = left;
+    if (attr.nAlignment == kAlignCentre) x = left + (width - textWidth) / 2;
+    const int y = above ? t.line.top() : t.line.top() + t.line.height() - metrics.height();
+    t.text = QRect(x, y, textWidth, metrics.height());
+    // Two texts of one band that would share letters' room are never drawn over each other: the
+    // later one steps out a line at a time, so the board and the texts before it stay put.
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (std::size_t moves = 0; moves <= placed.size(); ++moves) {
+      const auto hit = std::find_if(placed.begin(), placed.end(),
+                                    [&](const PlacedPrintText& other) { return runsInto(t, other, gap); });
+      if (hit == placed.end()) break;
+      const int shift =
+          above ? hit->text.top() - (t.line.top() + t.line.height()) : hit->text.bottom() + 1 - t.line.top();
+      t.line.translate(0, shift);
+      t.text.translate(0, shift);
+    }
+    placed.push_back(std::move(t));
+  };
+  if (above) add(ProductLine(), PrintTextAttr{1, kBlack, 1, 1, kAlignLeft, 1, 0}, false);
+  const int firstAttr = above ? kAttrHeaderDate : kAttrFooterDate;
   for (int i = 0; i < int(kObjectOfAttribute.size()); ++i) {
     const int object = kObjectOfAttribute[i];
     PrintTextAttr attr;
-    if (!ParseAttributes(m_board.m_print.strAttr[nFirstAttr + i], attr) || attr.nShow == 0) continue;
+    if (!ParseAttributes(m_board.m_print.strAttr[firstAttr + i], attr) || attr.nShow == 0) continue;
     if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
-    DrawPrintText(dc, object, attr, nBand);
+    add(GetPrintText(object), attr, object == kPrintName);
   }
+  return placed;
+}
+
+void CPrintHeaderFooter::PrintBand(QPainter& dc, int nBand) const {
+  for (const PlacedPrintText& text : Place(dc.device(), m_board.m_geometry.nCellSize, nBand))
+    DrawPrintText(dc, text, nBand);
 }
 
 PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) const {
@@ -137,36 +181,16 @@ PrintBands CPrintHeaderFooter::Bands(const QPaintDevice* device, int nCellSize) 
     const int h = QFontMetrics(MakeFont(0, 3 * nCellSize / 10, true, false), device).height() * 10 / 9;
     return PrintBands{h, h};
   }
-  const auto lineOf = [&](const PrintTextAttr& attr, bool twoLines) {
-    const QFont font = MakeFont(attr.nFont, FontHeight(attr.nSize, nCellSize), attr.bBold != 0, attr.bItalic != 0);
-    const int h = QFontMetrics(font, device).height() * 5 / 4;
-    return twoLines ? 2 * h : h;
-  };
-  bands.nAbove = lineOf(PrintTextAttr{1, kBlack, 1, 1, kAlignLeft, 1, 0}, false);
-  for (int i = 0; i < int(kObjectOfAttribute.size()); ++i) {
-    const int object = kObjectOfAttribute[i];
-    if (object == kPrintWordoku && !WordokuShown(m_board)) continue;
-    PrintTextAttr attr;
-    if (ParseAttributes(m_board.m_print.strAttr[kAttrHeaderDate + i], attr) && attr.nShow != 0)
-      bands.nAbove = std::max(bands.nAbove, lineOf(attr, object == kPrintName));
-    if (ParseAttributes(m_board.m_print.strAttr[kAttrFooterDate + i], attr) && attr.nShow != 0)
-      bands.nBelow = std::max(bands.nBelow, lineOf(attr, object == kPrintName));
-  }
+  for (const PlacedPrintText& text : Place(device, nCellSize, kBandAbove))
+    bands.nAbove = std::max(bands.nAbove, m_board.m_geometry.nBoardTop - text.line.top());
+  for (const PlacedPrintText& text : Place(device, nCellSize, kBandBelow))
+    bands.nBelow = std::max(bands.nBelow, text.line.top() + text.line.height() - m_board.m_geometry.nBoardBottom);
   return bands;
 }
 
-void CPrintHeaderFooter::PrintHeader(QPainter& dc) const {
-  const PrintTextAttr product{1, kBlack, 1, 1, kAlignLeft, 1, 0};
-  dc.save();
-  dc.setFont(MakeFont(product.nFont, FontHeight(product.nSize, m_board.m_geometry.nCellSize), true, false));
-  dc.setPen(ToQColor(kBlack));
-  const int h = QFontMetrics(dc.font(), dc.device()).height() * 5 / 4;
-  DrawLine(dc, ToQRect(BandRect(m_board, kBandAbove, h, false)), ProductLine(), Qt::AlignLeft, true);
-  dc.restore();
-  PrintObjects(dc, kAttrHeaderDate, kBandAbove);
-}
+void CPrintHeaderFooter::PrintHeader(QPainter& dc) const { PrintBand(dc, kBandAbove); }
 
-void CPrintHeaderFooter::PrintFooter(QPainter& dc) const { PrintObjects(dc, kAttrFooterDate, kBandBelow); }
+void CPrintHeaderFooter::PrintFooter(QPainter& dc) const { PrintBand(dc, kBandBelow); }
 
 void CPrintHeaderFooter::PrintPageTitle(QPainter& dc) const {
   dc.save();

@@ -4,7 +4,10 @@
 // is placed against the board's rectangle and sized from the cell, so it scales with the board.
 // Reading the attribute strings, the texts and the bands are plain code; only the drawing uses Qt.
 
+#include <QFont>
+#include <QRect>
 #include <string>
+#include <vector>
 
 #include "app/logic/BoardLayout.h"
 #include "engine/Board.h"
@@ -45,6 +48,17 @@ struct PrintTextAttr {
   int bItalic = 0;
 };
 
+// One text of a header or footer where it is drawn: its line (the board's width, one or two lines
+// high) and the rectangle its letters take inside that line.
+struct PlacedPrintText {
+  std::string strText;
+  QFont font;
+  COLORREF crColour = 0;
+  int nAlignment = kAlignLeft;
+  QRect line;
+  QRect text;
+};
+
 class CPrintHeaderFooter {
  public:
   explicit CPrintHeaderFooter(const CBoard& board) : m_board(board) {}
@@ -73,14 +87,19 @@ class CPrintHeaderFooter {
   // below the board at a cell size, measured with the fonts of the device they print on.
   PrintBands Bands(const QPaintDevice* device, int nCellSize) const;
 
+  // The texts of the header (nBand kBandAbove, the product line first) or of the footer at a cell
+  // size, in print order. Each keeps its own line unless its letters would run into a text placed
+  // before it; then it moves out, away from the board, onto the next free line.
+  std::vector<PlacedPrintText> Place(const QPaintDevice* device, int nCellSize, int nBand) const;
+
   void PrintHeader(QPainter& dc) const;
   void PrintFooter(QPainter& dc) const;
   void PrintPageTitle(QPainter& dc) const;
-  void DrawPrintText(QPainter& dc, int nObject, const PrintTextAttr& attr, int nBand) const;
+  void DrawPrintText(QPainter& dc, const PlacedPrintText& text, int nBand) const;
 
  private:
-  // The six objects of the header (first attribute kAttrHeaderDate) or footer, in print order.
-  void PrintObjects(QPainter& dc, int nFirstAttr, int nBand) const;
+  // The texts of a band where Place puts them.
+  void PrintBand(QPainter& dc, int nBand) const;
 
   const CBoard& m_board;
 };

@@ -177,6 +177,66 @@ TEST(PrintHeaderFooter, WordokuObjectOnlyForLetters) {
   }
 }
 
+// The smallest rectangle around the pixels of one colour; empty when there are none.
+QRect InkOf(const QImage& image, const QRect& r, COLORREF colour) {
+  QRect ink;
+  const QRect clipped = r.intersected(image.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+      if (RefAt(image, x, y) == colour) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(PrintHeaderFooter, TextsOfOneBandThatWouldOverlapStepOutALineAwayFromTheBoard) {
+  constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00C000;
+  // Footer: the Wordoku letters at the left, the level at the right, large enough to meet in the
+  // middle of the board's width; then small enough to share the line.
+  for (const int size : {4, 0}) {
+    SCOPED_TRACE(size);
+    Printed p;
+    p.board.m_bWordoku = 1;
+    p.board.m_strWordokuLetters = "ABCDEFGHI";
+    p.board.m_print.strAttr[kAttrFooterWordoku] = "10,1,255,0," + std::to_string(size) + ",0,1,0";
+    p.board.m_print.strAttr[kAttrFooterLevel] = "10,1,16711680,0," + std::to_string(size) + ",2,1,0";
+    p.Paint();
+    const QRect letters = InkOf(p.image, p.Below(3), kRed), level = InkOf(p.image, p.Below(3), kBlue);
+    ASSERT_FALSE(letters.isEmpty());
+    ASSERT_FALSE(level.isEmpty());
+    EXPECT_FALSE(letters.intersects(level)) << "the two footer texts are drawn over each other";
+
+    const CPrintHeaderFooter texts(p.board);
+    const auto placed = texts.Place(&p.image, p.board.m_geometry.nCellSize, kBandBelow);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].line.top(), p.board.m_geometry.nBoardBottom) << "the first text keeps its line";
+    if (size == 4) {
+      EXPECT_EQ(placed[1].line.top(), placed[0].text.bottom() + 1) << "the level takes the next line down";
+      EXPECT_GT(level.top(), letters.bottom());
+    } else {
+      EXPECT_EQ(placed[1].line.top(), p.board.m_geometry.nBoardBottom) << "texts with room between them share the line";
+    }
+    const PrintBands bands = texts.Bands(&p.image, p.board.m_geometry.nCellSize);
+    EXPECT_EQ(bands.nBelow, placed[1].line.bottom() + 1 - p.board.m_geometry.nBoardBottom)
+        << "the layout keeps room for both";
+  }
+
+  // Header: the centred Wordoku letters would run into the product line; they step up above it
+  // and stay clear of the name's two lines.
+  Printed p;
+  p.board.m_bWordoku = 1;
+  p.board.m_strWordokuLetters = "ABCDEFGHI";
+  p.board.m_print.strAttr[kAttrHeaderName] = "10,1,255,3,5,1,1,0";
+  p.board.m_print.strAttr[kAttrHeaderWordoku] = "10,1,49152,0,2,1,1,0";
+  p.Paint();
+  const QRect product = InkOf(p.image, p.Above(3), 0x000000), letters = InkOf(p.image, p.Above(3), kGreen),
+              name = InkOf(p.image, p.Above(3), kRed);
+  ASSERT_FALSE(product.isEmpty());
+  ASSERT_FALSE(letters.isEmpty());
+  ASSERT_FALSE(name.isEmpty());
+  EXPECT_FALSE(letters.intersects(product));
+  EXPECT_FALSE(letters.intersects(name));
+  EXPECT_LT(letters.bottom(), product.top());
+}
+
 TEST(PrintHeaderFooter, MultiBoardPagesGetATitleInsteadOfHeaderAndFooter) {
   constexpr COLORREF kNameRed = 0x0000FF;
   Printed p;
