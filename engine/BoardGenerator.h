@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The generator draws a clue target for a level; the windows themselves belong to the rating.
+#include "engine/Rating.h"
+
 enum GeneratorStyle : int {
   kStylePlain = 0,
   kStyleSymmetric = 1,
@@ -26,19 +29,6 @@ enum CoverResult : int {
   kCoverOne = 1,
   kCoverSeveral = 2,
 };
-
-// The rating window of each level: a board of level L has lo <= rating < hi. Level 0 takes any
-// board that the techniques solve.
-struct LevelWindow {
-  int lo;
-  int hi;
-};
-inline constexpr int kMaxLevel = 6;
-inline constexpr std::array<LevelWindow, kMaxLevel + 1> kLevelWindows = {
-    {{0, 5000}, {100, 102}, {102, 112}, {112, 125}, {125, 150}, {150, 200}, {200, 5000}}};
-constexpr bool RatingFitsLevel(int rating, int level) {
-  return level >= 0 && level <= kMaxLevel && kLevelWindows[level].lo <= rating && rating < kLevelWindows[level].hi;
-}
 
 class CBoardGenerator {
  public:

@@ -5,6 +5,7 @@
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
+#include "engine/Rating.h"
 
 namespace {
 
@@ -63,10 +64,8 @@ bool FindOtherSolution(const CellGrid& grid, const CellGrid& first, int n, CellG
 }  // namespace
 
 int CBoardSolver::SetLevelFromRating() {
-  int level = 1;
-  while (level < kMaxLevel && m_pBoard->m_nRating >= kLevelWindows[level].hi) ++level;
-  m_pBoard->m_nLevel = level;
-  return level;
+  m_pBoard->m_nLevel = LevelOfRating(m_pBoard->m_nRating);
+  return m_pBoard->m_nLevel;
 }
 
 int CBoardSolver::RateBoard() {

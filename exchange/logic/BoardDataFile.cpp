@@ -9,12 +9,12 @@
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
+#include "engine/Rating.h"
 
 namespace {
 
 // An empty word or letters string is stored as this text.
 constexpr const char* kNone = "None";
-constexpr int kMaxLevel = 6;
 
 // The sentences that these messages add to the translated titles.
 

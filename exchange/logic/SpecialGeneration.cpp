@@ -8,17 +8,13 @@
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
+#include "engine/Rating.h"
 #include "engine/SolveStats.h"
 
 namespace {
 
 constexpr const char* kRunName = "SpcGen";
 constexpr const char* kSymbols = ".123456789ABCDEFG";
-
-// The rating window of a level chosen as the minimum and as the maximum; "Unspecified" opens the
-// window on its side.
-constexpr std::array<int, kMaxLevel + 1> kMinRatingOfLevel = {0, 100, 102, 112, 125, 150, 200};
-constexpr std::array<int, kMaxLevel + 1> kMaxRatingOfLevel = {5000, 102, 112, 125, 150, 200, 5000};
 
 // The column whose number each sort key orders by.
 constexpr std::array<int, 4> kSortColumns = {SpecialResult::kIndex, SpecialResult::kOccurrences, SpecialResult::kRating,
@@ -75,18 +71,16 @@ int CSpecialGeneration::MinChainLength(int technique, int chainIndex) {
 SpecialBounds CSpecialGeneration::BoundsOf(const SpecialCriteria& criteria) {
   SpecialBounds bounds;
   bounds.nTechnique = criteria.nTechnique;
-  bounds.nMinRating = kMinRatingOfLevel[static_cast<std::size_t>(ClampLevel(criteria.nMinLevel))];
-  bounds.nMaxRating = kMaxRatingOfLevel[static_cast<std::size_t>(ClampLevel(criteria.nMaxLevel))];
+  // The window of the level chosen as the minimum, and of the one chosen as the maximum;
+  // "Unspecified" opens the window on its side.
+  bounds.nMinRating = kLevelWindows[static_cast<std::size_t>(ClampLevel(criteria.nMinLevel))].lo;
+  bounds.nMaxRating = kLevelWindows[static_cast<std::size_t>(ClampLevel(criteria.nMaxLevel))].hi;
   bounds.nMinOccurrence = criteria.nMinOccurrence;
   bounds.nMinChainLength = MinChainLength(criteria.nTechnique, criteria.nChainIndex);
   return bounds;
 }
 
-int CSpecialGeneration::LevelFromRating(int rating) {
-  int level = 1;
-  while (level < kMaxLevel && rating >= kLevelWindows[static_cast<std::size_t>(level)].hi) ++level;
-  return level;
-}
+int CSpecialGeneration::LevelFromRating(int rating) { return LevelOfRating(rating); }
 
 int CSpecialGeneration::Occurrences(const CSolveStats& stats, int technique) { return stats.CountOf(technique); }
 

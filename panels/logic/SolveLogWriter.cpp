@@ -8,12 +8,12 @@
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
+#include "engine/Rating.h"
 #include "panels/logic/StatsReport.h"
 
 namespace {
 
 constexpr const char* kEol = "\r\n";
-constexpr int kMaxLevel = 6;
 constexpr const char* kMaker = "Harlox";
 
 // The log names the values in digits and letters whatever the view shows, so peers can read it.
