@@ -19,8 +19,6 @@
 
 namespace {
 
-enum EntryMode : int { kEntrySolving = 0, kEntrySetup = 1, kEntryBruteForce = 2 };
-
 constexpr int kStatusLifeSeconds = 10;
 constexpr int kBruteForceCountMode = 2;
 constexpr const char* kNoSolutionFound = "No Solution Found !!!";
@@ -374,16 +372,7 @@ void CTavruneView::DeleteCursorValue() {
   CBoard& board = *m_pBoard;
   // A running search or generation works on this grid.
   if (IsBusy()) return;
-  CBoardCell& cell = board.m_grid[board.m_cursor.nX][board.m_cursor.nY];
-  if (board.m_nEntryMode == kEntrySolving && cell.state == kStateClue) {
-    EngineHost().MessageBox(LoadText(str::kAGivenCanNotBeDeletedInSolve), MB_OK);
-    return;
-  }
-  cell.value = -1;
-  cell.state = kStateOpenSetup;
-  m_pBoardSolver->RecomputeCandidates();
-  board.CountCells();
-  m_pBoardSolver->m_stats.Reset();
+  if (!m_pBoardSolver->EraseValue(board.m_nEntryMode, board.m_cursor.nX, board.m_cursor.nY)) return;
   RecordChange();
   RepaintView();
 }

@@ -162,3 +162,16 @@ int CBoard::GetSymbolCode(bool bWordoku, int value) const {
   if (value < 1 || static_cast<std::size_t>(value) > m_strWordokuLetters.size()) return 0;
   return static_cast<unsigned char>(m_strWordokuLetters[value - 1]) - 55;
 }
+
+int CBoard::ValueOfKey(int key) const {
+  if (!m_bWordoku) return key;
+  if (key < 1 || key > 26) return 0;
+  const std::size_t at = m_strWordokuLetters.find(static_cast<char>('A' + key - 1));
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+int CBoard::KeyOfValue(int value) const {
+  if (m_bWordoku != 1) return value;
+  if (value < 1 || static_cast<std::size_t>(value) > m_strWordokuLetters.size()) return 0;
+  return static_cast<unsigned char>(m_strWordokuLetters[value - 1]) - 64;
+}

@@ -23,6 +23,13 @@ enum BoardSection : int {
   kSectionScreen = 3,
 };
 
+// What typing into the board does (m_nEntryMode).
+enum EntryMode : int {
+  kEntrySolving = 0,     // values are tried against the candidates; clues stay
+  kEntrySetup = 1,       // values become clues
+  kEntryBruteForce = 2,  // a brute-force result is shown
+};
+
 enum TextLayout : int {
   kLayoutWebFriendly = 0,
   kLayoutVBForums = 1,
@@ -185,6 +192,12 @@ class CBoard {
   std::string GetSymbolText(bool bWordoku, int value) const;
   static void GetSymbolTextFor(std::string& out, bool bWordoku, int value, const std::string& letters);
   int GetSymbolCode(bool bWordoku, int value) const;
+  // A typed key (1..26 for the letters A..Z; a digit otherwise) as a value: on a Wordoku board the
+  // letter's place in the board's letters (0 when the board has no such letter), else the key itself.
+  int ValueOfKey(int key) const;
+  // The key that types a value: the letter code (A = 1) on a Wordoku board, else the value; 0 when
+  // the value has no letter.
+  int KeyOfValue(int value) const;
 
   // Settings (BoardSettings.cpp).
   int LoadSettings();

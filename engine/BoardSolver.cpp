@@ -14,8 +14,6 @@ constexpr std::array<int, 32769> BuildMaskToDigit() {
   return table;
 }
 
-enum EntryMode : int { kEntrySolving = 0, kEntrySetup = 1 };
-
 constexpr const char* kAllowBruteForceSetting = "AllowBruteForceTech";
 // The description that the board dialogs give a board without one.
 constexpr const char* kNoDescription = "None";
@@ -218,13 +216,6 @@ bool CBoardSolver::PumpMessages() {
   return PumpMessagesThrottled();
 }
 
-int CBoardSolver::ValueForKey(int key) const {
-  if (!m_pBoard->m_bWordoku) return key;
-  if (key < 1 || key > 26) return 0;
-  const std::size_t at = m_pBoard->m_strWordokuLetters.find(static_cast<char>('A' + key - 1));
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
-}
-
 void CBoardSolver::ClearCellForEntry(int x, int y) {
   CBoardCell& cell = m_pBoard->m_grid[x][y];
   if (cell.value <= 0) return;
@@ -234,9 +225,23 @@ void CBoardSolver::ClearCellForEntry(int x, int y) {
   AddCandidateBack(x, y, previous);
 }
 
+int CBoardSolver::EraseValue(int mode, int x, int y) {
+  CBoardCell& cell = m_pBoard->m_grid[x][y];
+  if (mode == kEntrySolving && cell.state == kStateClue) {
+    EngineHost().MessageBox(LoadText(str::kAGivenCanNotBeDeletedInSolve), MB_OK);
+    return 0;
+  }
+  cell.value = -1;
+  cell.state = kStateOpenSetup;
+  RecomputeCandidates();
+  m_pBoard->CountCells();
+  m_stats.Reset();
+  return 1;
+}
+
 int CBoardSolver::EnterValue(int mode, int x, int y, int key) {
   const int N = m_pBoard->m_nSize;
-  const int value = ValueForKey(key);
+  const int value = m_pBoard->ValueOfKey(key);
   const bool inRange = value >= 1 && value <= N;
   CBoardCell& cell = m_pBoard->m_grid[x][y];
   const bool isCandidate = inRange && (cell.candidates & DigitBit(value));

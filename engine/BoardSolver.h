@@ -61,6 +61,10 @@ class CBoardSolver {
   void CopyGrid(const CellGrid& from, CellGrid& to) const;
   bool PumpMessages();
   int EnterValue(int mode, int x, int y, int key);
+  // Empties cell (x, y) as the Delete key does. While solving, a clue stays (a message says so,
+  // 0 is returned); otherwise the candidates are worked out again, the cells counted and the
+  // statistics of the last solve dropped, and 1 is returned.
+  int EraseValue(int mode, int x, int y);
   // Reloads the 39 technique names (after a language switch).
   void LoadTechniqueNames();
 
@@ -229,7 +233,6 @@ class CBoardSolver {
   bool IsPlacedInColumn(int x, int value) const;
   bool IsPlacedInRow(int y, int value) const;
   bool IsPlacedInBoxOf(int x, int y, int value) const;
-  int ValueForKey(int key) const;
   void ClearCellForEntry(int x, int y);
   int BacktrackLevel(int x, int y);
   bool HasClashingValues() const;

@@ -68,11 +68,7 @@ bool IsSelectionTabEnabled(const CBoard& board) { return !HasSelection(board); }
 
 bool IsRemovalTabEnabled(const CBoard& board, int col, int row) { return Cell(board, col, row).count > 1; }
 
-int SelectedKeyCode(const CBoard& board, int v) {
-  if (board.m_bWordoku != 1) return v;
-  if (v < 1 || static_cast<std::size_t>(v) > board.m_strWordokuLetters.size()) return 0;
-  return static_cast<unsigned char>(board.m_strWordokuLetters[v - 1]) - 64;
-}
+int SelectedKeyCode(const CBoard& board, int v) { return board.KeyOfValue(v); }
 
 int ButtonSymbolCode(const CBoard& board, int v) { return board.GetSymbolCode(board.m_nViewMode == 1, v); }
 

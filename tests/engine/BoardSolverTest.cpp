@@ -281,6 +281,39 @@ TEST(BoardSolverTest, EnterValueCountsTheCells) {
   EXPECT_EQ(f.board->m_nEmpty, 49);
 }
 
+TEST(BoardSolverTest, EraseValueKeepsCluesWhileSolving) {
+  struct EraseCase {
+    const char* name;
+    int mode, x, y;
+    int result;
+  };
+  const EraseCase cases[] = {
+      {"solving keeps a clue", kEntrySolving, 0, 0, 0},
+      {"setup erases a clue", kEntrySetup, 0, 0, 1},
+      {"solving erases a placed value", kEntrySolving, 2, 0, 1},
+  };
+  for (const EraseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverFixture f;
+    f.Load(kBoard);
+    ASSERT_EQ(f.solver->EnterValue(kEntrySolving, 2, 0, 1), 1);
+    const int clues = f.board->m_nClues;
+    TestHost().messages.clear();
+    EXPECT_EQ(f.solver->EraseValue(c.mode, c.x, c.y), c.result);
+    const CBoardCell& cell = f.board->m_grid[c.x][c.y];
+    if (c.result == 0) {
+      EXPECT_EQ(TestHost().messages, std::vector<std::string>{"A Given can not be deleted in Solve Mode !!!!"});
+      EXPECT_EQ(cell.state, kStateClue);
+      continue;
+    }
+    EXPECT_TRUE(TestHost().messages.empty());
+    EXPECT_EQ(cell.value, -1);
+    EXPECT_EQ(cell.state, kStateOpenSetup);
+    EXPECT_NE(cell.candidates, 0) << "the candidates are worked out again";
+    EXPECT_EQ(f.board->m_nClues, clues - (c.x == 0 ? 1 : 0));
+  }
+}
+
 TEST(BoardSolverTest, PlacedCellAcceptsOnlyItsValueUntilCandidatesAreRecomputed) {
   SolverFixture f;
   f.Load(kBoard);
