@@ -62,6 +62,8 @@ QPushButton* MakeLink(QWidget* parent, int controlId) {
   auto* link = Make<QPushButton>(parent, controlId);
   link->setFlat(true);
   link->setCursor(Qt::PointingHandCursor);
+  // Enter belongs to OK; a link opens only when it is clicked or pressed with the space bar.
+  link->setAutoDefault(false);
   link->setStyleSheet(QStringLiteral(
       "QPushButton { color: #0000CC; text-decoration: underline; border: none; text-align: left; padding: 0; }"));
   return link;
@@ -125,6 +127,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
   credits->addWidget(m_pCredits);
 
   m_pOk = Make<CShadeButton>(body, 1);
+  m_pOk->setDefault(true);
 
   auto* top = new QHBoxLayout;
   auto* titles = new QVBoxLayout;

@@ -44,6 +44,7 @@ CUpdateInfoDlg::CUpdateInfoDlg(CUpdateCheck& check, bool force, QWidget* parent)
   m_pLink = Make<QPushButton>(m_pGroup, 1004);
   m_pDoNotCheck = Make<QCheckBox>(body, 2396);
   m_pOk = Make<CShadeButton>(body, 1);
+  m_pOk->setDefault(true);
   for (QLineEdit* edit : {m_pOwnVersion, m_pWebVersion}) {
     edit->setReadOnly(true);
     edit->setMaximumWidth(120);
@@ -54,6 +55,8 @@ CUpdateInfoDlg::CUpdateInfoDlg(CUpdateCheck& check, bool force, QWidget* parent)
   m_pSentence->setMinimumWidth(360);
   m_pLink->setFlat(true);
   m_pLink->setCursor(Qt::PointingHandCursor);
+  // Enter belongs to OK; the link opens only when it is clicked or pressed with the space bar.
+  m_pLink->setAutoDefault(false);
   m_pLink->setStyleSheet(
       QStringLiteral("QPushButton { color: #0000CC; text-decoration: underline; border: none; "
                      "text-align: left; padding: 0; }"));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,18 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
 }
 
 std::string Str(const QString& text) { return text.toStdString(); }
+
+// Enter pressed where the keyboard is in a shown dialog, as a user closes a message box.
+void PressEnter(QDialog& dialog) {
+  dialog.show();
+  QCoreApplication::processEvents();
+  QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+  QCoreApplication::processEvents();
+}
 
 class UpdateInfoDlgTest : public ::testing::Test {
  protected:
@@ -134,6 +147,18 @@ TEST_F(UpdateInfoDlgTest, OkTakesTheBoxAndCancelDoesNot) {
   EXPECT_TRUE(dialog.GetDoNotCheck());
 }
 
+TEST_F(UpdateInfoDlgTest, EnterClosesTheDialogWithOkAndOpensNoLink) {
+  Answered("2|7|3|https://www.harlox.com/download");
+  CUpdateInfoDlg dialog(m_check, false);
+  std::vector<QString> opened;
+  dialog.SetLinkOpener([&](const QString& link) { opened.push_back(link); });
+  dialog.InitDialog();
+  PressEnter(dialog);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
 TEST_F(UpdateInfoDlgTest, CheckForUpdateFromTheMenuRunsTheForcedDialog) {
   m_server.Answer(200, "2|6|2|x");
   CTavruneDlg window;
@@ -196,6 +221,18 @@ TEST(AboutDlg, TextsAndLinks) {
   // A session that could not be found reads "Unknown", never an empty line.
   ASSERT_TRUE(WaitFor([&] { return dialog.HasSessionInfo(); }));
   EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
+}
+
+TEST(AboutDlg, EnterClosesTheBoxWithOkAndOpensNoLink) {
+  CAboutDlg dialog;
+  std::vector<QString> opened;
+  dialog.SetLinkOpener([&](const QString& link) { opened.push_back(link); });
+  dialog.SetSessionSource([] { return SessionInfo{}; });
+  dialog.InitDialog();
+  PressEnter(dialog);
+  EXPECT_TRUE(opened.empty()) << "Enter started " << (opened.empty() ? "" : Str(opened[0]));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
 TEST(AboutDlg, AboutFromTheMenuAndTheButton) {
