@@ -207,6 +207,8 @@ void CTechHierarchyDlg::UpdateSelection() {
   m_pMoveDown->setEnabled(m_model.CanMoveDown());
   m_pDefault->setChecked(m_model.Shown().m_bDefault != 0);
   m_pDefault->setEnabled(m_model.CanSetDefault());
+  // The arrow keys then choose the rows that Move Up and Move Down take.
+  m_pList->setFocus();
 }
 
 void CTechHierarchyDlg::OnMoveUp() {

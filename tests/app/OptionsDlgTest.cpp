@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "app/AppearanceOptPages.h"
@@ -290,6 +291,24 @@ TEST(TechHierarchyDlg, MoveButtonsFollowTheListSelectionAndRefusedNamesAreReport
   EXPECT_FALSE(dialog.CommitName());
   EXPECT_EQ(TestHost().messages.size(), 2u);
   EXPECT_FALSE(dialog.GetModel().IsShownStandard());
+}
+
+// The list holds the focus whenever a hierarchy is shown, so the arrow keys pick the rows to move.
+TEST(TechHierarchyDlg, TheListHasTheFocusForTheArrowKeys) {
+  CBoardSolver solver;
+  HierarchyFile::LoadTechHierarchies(solver);
+  CTechHierarchyDlg dialog(solver);
+  dialog.InitDialog();
+  dialog.show();
+  EXPECT_EQ(dialog.focusWidget(), dialog.m_pList) << "on opening";
+  dialog.m_pNew->click();
+  ASSERT_EQ(dialog.focusWidget(), dialog.m_pList) << "after New Hierarchy";
+  QTest::keyClick(dialog.m_pList, Qt::Key_Down);
+  QTest::keyClick(dialog.m_pList, Qt::Key_Down);
+  EXPECT_TRUE(dialog.m_pList->topLevelItem(2)->isSelected());
+  EXPECT_TRUE(dialog.m_pMoveUp->isEnabled());
+  dialog.m_pFirst->click();
+  EXPECT_EQ(dialog.focusWidget(), dialog.m_pList) << "after going to the first hierarchy";
 }
 
 }  // namespace
