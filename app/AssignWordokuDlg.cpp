@@ -96,6 +96,7 @@ CAssignWordokuDlg::CAssignWordokuDlg(QWidget* parent) : CBannerDialog(kTemplateI
   m_pApply = new CShadeButton(body);
   m_pCancel = new CShadeButton(body);
   m_pOk = new CShadeButton(body);
+  m_pOk->setDefault(true);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(m_pApply);
   bottom->addStretch(1);

@@ -28,6 +28,7 @@ CGetTechniqueDlg::CGetTechniqueDlg(QWidget* parent) : CBannerDialog(kTemplateId,
   auto* groupLayout = new QVBoxLayout(m_pGroup);
   groupLayout->addWidget(m_pCombo);
   m_pOk = new CShadeButton(body);
+  m_pOk->setDefault(true);
   m_pCancel = new CShadeButton(body);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);

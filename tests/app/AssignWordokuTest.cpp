@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/AssignWordokuDlg.h"
 #include "app/TavruneView.h"
@@ -140,6 +141,22 @@ TEST_F(AssignWordokuDlgTest, AFullWordEnablesOkAndShowsTheBoardInLetters) {
   EXPECT_EQ(m_dialog.GetWordEdit()->text(), "FLAMINGOS");
   m_dialog.OnOK();
   EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+}
+
+// Enter in the word's edit is the OK button, as soon as the word is complete.
+TEST_F(AssignWordokuDlgTest, EnterConfirmsACompleteWord) {
+  Open(true);
+  m_dialog.show();
+  QLineEdit* edit = m_dialog.GetWordEdit();
+  edit->setFocus();
+  QTest::keyClicks(edit, "flaming");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(m_dialog.isVisible()) << "OK stays off for an incomplete word";
+  QTest::keyClicks(edit, "os");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_FALSE(m_dialog.isVisible());
+  EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(m_dialog.m_strWord, "FLAMINGOS");
 }
 
 TEST_F(AssignWordokuDlgTest, RefusedTextsPutTheWordBackAndAnUnsolvedBoardShowsZeros) {
