@@ -27,6 +27,7 @@
 #include "app/logic/Product.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr std::array<Credit, 6> kCredits = {{
     {"Thanks for comments and debugging help to", "our testers", "https://www.harlox.com/"},
 }};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 template <typename T>
 T* Make(QWidget* parent, int controlId) {

@@ -11,6 +11,7 @@
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
 #include "controls/FadeStyleButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 
@@ -30,7 +31,7 @@ enum : int {
   kIdMarkAltColour = 2430,
 };
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 // A stored value outside the list selects nothing rather than a wrong entry.
 void SelectIndex(QComboBox* combo, int index) {

@@ -15,6 +15,7 @@
 #include "app/logic/WordokuAssign.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -26,7 +27,7 @@ constexpr std::array<unsigned, 4> kRadioTexts = {str::kRandomLocation, str::kRow
                                                  str::kBlockSelection};
 constexpr std::array<unsigned, 3> kComboTexts = {str::kRow, str::kColumn, str::kBlock};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 QPushButton* SmallButton(QWidget* parent, int width) {
   auto* button = new QPushButton(parent);

@@ -8,6 +8,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "engine/SolveStats.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kEnabledShift = 16;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

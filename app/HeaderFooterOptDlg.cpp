@@ -14,6 +14,7 @@
 #include "controls/DateTime.h"
 #include "controls/Icons.h"
 #include "controls/PrintHeaderFooter.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -24,7 +25,7 @@ constexpr unsigned kObjectText[] = {str::kBoardName, str::kWordokuAssignment, st
                                     str::kDate,      str::kDateTime,          str::kTime};
 constexpr const char* kFontNames[] = {"Arial", "Times New Roman", "Courier New", "Bookman Old style"};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 
@@ -24,7 +25,7 @@ enum LogViewerControl : int {
   kIdLog = 1081,
 };
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 // The wait cursor for the time the file is read; gone again before any message is shown.
 class CWaitCursor {

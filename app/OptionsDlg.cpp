@@ -14,6 +14,7 @@
 #include "app/logic/OptionsModel.h"
 #include "controls/BoardPreviewButton.h"
 #include "controls/Icons.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool IsScreenOnly(int page) {
 }
 bool IsPrintOnly(int page) { return page == COptionsDlg::kPageHeader || page == COptionsDlg::kPageFooter; }
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 CShadeButton* MakeButton(QWidget* parent, int icon) {
   auto* button = new CShadeButton(parent);

@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "app/logic/OptionsModel.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 }  // namespace
 
 COptionsOutlineDlg::COptionsOutlineDlg(CBoard* board, QWidget* parent) : COptionPage(board, parent) {

@@ -11,6 +11,7 @@
 
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -25,7 +26,7 @@ constexpr unsigned kNumberText[] = {str::kRow, str::kColumn, str::kBlock};
 
 enum : int { kIdHintCell = 1022, kIdHintLine = 1087, kIdCrossOut = 1089, kIdHighLight = 1021 };
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

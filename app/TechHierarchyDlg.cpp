@@ -13,6 +13,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/HierarchyFile.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kTemplateId = 365;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 CShadeButton* MakeButton(QWidget* parent, int icon) {
   auto* button = new CShadeButton(parent);

@@ -15,12 +15,13 @@
 #include "app/UpdateRules.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 
 namespace {
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 template <typename T>
 T* Make(QWidget* parent, int controlId) {

@@ -7,6 +7,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "exchange/BoardListView.h"
@@ -17,7 +18,7 @@ enum DeleteBoardIcon : int { kIconDeleteBoard = 443 };
 
 constexpr int kStartDelayMs = 100;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kBrowseTitle = "Select Directory for Board Export";
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The folder offered when none is stored: the user's documents, else the home folder; never the

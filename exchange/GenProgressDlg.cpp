@@ -9,11 +9,12 @@
 #include "app/MessagePump.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
 
-QString Text(unsigned id) { return QString::fromStdString(LoadText(id)); }
+using ui::Text;
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, int controlId) {
   auto* edit = new QLineEdit(parent);

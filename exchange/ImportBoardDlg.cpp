@@ -20,6 +20,7 @@
 #include "controls/FontListBox.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
@@ -47,7 +48,7 @@ constexpr int kListFontSize = 12;
 // The window repaints at most this often during a batch, however small the boards.
 constexpr int kPumpIntervalMs = 30;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 CShadeButton* MakeButton(QWidget* parent, int iconId) {
   auto* button = new CShadeButton(parent);

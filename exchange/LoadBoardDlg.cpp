@@ -8,6 +8,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 #include "exchange/BoardAttributesDlg.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kStartDelayMs = 100;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

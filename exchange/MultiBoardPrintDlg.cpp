@@ -16,6 +16,7 @@
 #include "app/MessagePump.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/Host.h"
@@ -59,7 +60,7 @@ constexpr std::array<SizeIcons, 4> kSizeIcons = {{{2, kIconTwoBoards, kIconTwoBo
 // Pump at most this often while the boards are made, so that the search does the work.
 constexpr qint64 kPumpIntervalMs = 30;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 template <typename T>
 T* Make(QWidget* parent, int controlId) {

@@ -14,6 +14,7 @@
 #include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
@@ -50,7 +51,7 @@ constexpr const char* kHeadlineFace = "Arial";
 constexpr int kHeadlinePointSize = 20;
 constexpr const char* kHeadlineColour = "#FF0000";
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 template <typename T>

@@ -11,6 +11,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::array<const char*, 7> kLevelEntries = {"Unknown", "Very Easy", "Easy ",   "Medium",
                                                       "Hard",    "Very hard", "Fiendish"};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace

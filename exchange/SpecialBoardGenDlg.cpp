@@ -17,6 +17,7 @@
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/Host.h"
@@ -37,7 +38,7 @@ enum SpecialDlgIcon : int {
 constexpr const char* kSettingLastSolveTech = "LastSolveTech";
 constexpr int kTechniqueCount = 38;
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 CShadeButton* MakeButton(QWidget* parent, int iconId) {
   auto* button = new CShadeButton(parent);

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "controls/GradientFill.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<unsigned, 6> kLabelIds = {
     str::kName,          str::kDescription,         str::kDifficultyLevel,
     str::kNumberOfClues, str::kNumberOfSolvedCells, str::kNumberOfEmptyCells};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/Language.h"
 #include "engine/SolveStep.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QString Text(unsigned id, int mode) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/LogViewerDlg.h"
+#include "controls/UiText.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
 #include "panels/logic/SolveLogWriter.h"
@@ -28,7 +29,7 @@ constexpr int kColumns = 3;
 constexpr std::array<unsigned, kColumns> kStatisticsColumns = {str::kIndex, str::kTechnique, str::kNumberOfCalls};
 constexpr std::array<unsigned, kColumns> kStepLogColumns = {str::kIndex, str::kTechnique, str::kDescription_20430};
 
-QString Text(unsigned id, int mode = kModePlain) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 QTreeWidget* MakeList(QWidget* parent, int controlId) {

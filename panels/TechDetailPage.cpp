@@ -8,11 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
 
-QString Text(unsigned id, int mode) { return QString::fromStdString(LoadText(id, mode)); }
+using ui::Text;
 
 const std::vector<unsigned> kChainColumns = {str::kIndex, str::kRow, str::kColumn};
 constexpr int kColumnWidth = 50;
