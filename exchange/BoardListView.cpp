@@ -1,5 +1,9 @@
 #include "exchange/BoardListView.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include "engine/Language.h"
 #include "exchange/logic/BoardDataFile.h"
 #include "exchange/logic/BoardRecords.h"
@@ -21,6 +25,25 @@ CBoardListView::CBoardListView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(kColumnCount);
   connect(this, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { emit boardClicked(item->text(kColumnName)); });
+}
+
+CBoardListView* CBoardListView::MakeInGroup(QGroupBox* group) {
+  auto* list = new CBoardListView(group);
+  list->setMinimumSize(520, 260);
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->addWidget(list);
+  return list;
+}
+
+void CBoardListView::LayOutBody(QWidget* body, QGroupBox* group, QWidget* leading,
+                                std::initializer_list<QWidget*> buttons) {
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(leading);
+  bottom->addStretch(1);
+  for (QWidget* button : buttons) bottom->addWidget(button);
+  auto* layout = new QVBoxLayout(body);
+  layout->addWidget(group, 1);
+  layout->addLayout(bottom);
 }
 
 void CBoardListView::SetHeadings() {

@@ -1,9 +1,7 @@
 #include "exchange/DeleteBoardDlg.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
@@ -25,22 +23,11 @@ using ui::Text;
 CDeleteBoardDlg::CDeleteBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
   QWidget* body = GetBody();
   m_pGroup = new QGroupBox(body);
-  m_pList = new CBoardListView(m_pGroup);
-  m_pList->setMinimumSize(520, 260);
-  auto* groupLayout = new QVBoxLayout(m_pGroup);
-  groupLayout->addWidget(m_pList);
-
+  m_pList = CBoardListView::MakeInGroup(m_pGroup);
   m_pDelete = new CShadeButton(body);
   m_pOk = new CShadeButton(body);
   m_pCancel = new CShadeButton(body);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(m_pDelete);
-  bottom->addStretch(1);
-  bottom->addWidget(m_pCancel);
-  bottom->addWidget(m_pOk);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup, 1);
-  layout->addLayout(bottom);
+  CBoardListView::LayOutBody(body, m_pGroup, m_pDelete, {m_pCancel, m_pOk});
 
   connect(m_pList, &CBoardListView::boardClicked, this, &CDeleteBoardDlg::OnClickList);
   connect(m_pDelete, &QPushButton::clicked, this, &CDeleteBoardDlg::OnDeleteBoard);

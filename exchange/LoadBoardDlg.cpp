@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
@@ -25,22 +23,12 @@ using ui::Text;
 CLoadBoardDlg::CLoadBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, parent) {
   QWidget* body = GetBody();
   m_pGroup = new QGroupBox(body);
-  m_pList = new CBoardListView(m_pGroup);
-  m_pList->setMinimumSize(520, 260);
-  auto* groupLayout = new QVBoxLayout(m_pGroup);
-  groupLayout->addWidget(m_pList);
-
+  m_pList = CBoardListView::MakeInGroup(m_pGroup);
   m_pCluesOnly = new QCheckBox(body);
   m_pAttributes = new CShadeButton(body);
   m_pCancel = new CShadeButton(body);
   m_pOk = new CShadeButton(body);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(m_pCluesOnly);
-  bottom->addStretch(1);
-  for (CShadeButton* button : {m_pAttributes, m_pCancel, m_pOk}) bottom->addWidget(button);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup, 1);
-  layout->addLayout(bottom);
+  CBoardListView::LayOutBody(body, m_pGroup, m_pCluesOnly, {m_pAttributes, m_pCancel, m_pOk});
 
   connect(m_pList, &CBoardListView::boardClicked, this, &CLoadBoardDlg::OnClickList);
   connect(m_pCluesOnly, &QCheckBox::toggled, this, [this](bool on) { m_bRetrieveOnlyClues = on; });
