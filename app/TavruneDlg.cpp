@@ -885,10 +885,11 @@ bool CTavruneDlg::RunViewCommand(unsigned id) {
       return true;
     case kIdExportClipboard:
     case kIdExportFile: {
-      const bool exported =
-          (id == kIdExportFile ? view.ExportToFile(m_strDrive, m_strDirectory) : view.ExportToClipboard()) > 0;
-      SetStatusText(LoadText(exported ? str::kBoardExportedSuccessfullyToFile : str::kNoBoardExported),
-                    CStatusText::kDefaultLife, false);
+      const bool toFile = id == kIdExportFile;
+      const bool exported = (toFile ? view.ExportToFile(m_strDrive, m_strDirectory) : view.ExportToClipboard()) > 0;
+      // The clipboard export has its own success text: "to File" after a clipboard copy would be untrue.
+      const auto doneText = toFile ? str::kBoardExportedSuccessfullyToFile : str::kBoardExportedSuccessfullyToClipBoard;
+      SetStatusText(LoadText(exported ? doneText : str::kNoBoardExported), CStatusText::kDefaultLife, false);
       return true;
     }
     case kIdImportClipboard: {

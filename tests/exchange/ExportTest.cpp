@@ -519,6 +519,10 @@ TEST_F(Export, TheMainWindowsExportCommandsSayWhetherTheyExported) {
   window.OnCommand(kIdExportClipboard);
   EXPECT_EQ(window.GetStatus().GetText(), "No Board Exported");
 
+  WhenOpen<CExportClipBoardDlg>([](CExportClipBoardDlg& d) { Click(d.OkButton()); });
+  window.OnCommand(kIdExportClipboard);
+  EXPECT_EQ(window.GetStatus().GetText(), "Board Exported Successfully to ClipBoard . ");
+
   WhenOpen<CExportFileDlg>([](CExportFileDlg& d) {
     d.NameEdit()->setText("from-menu");
     Click(d.OkButton());
