@@ -61,6 +61,8 @@ CShadeButton* MakeButton(QWidget* parent, int iconId) {
 QLineEdit* MakeReadOnlyEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setReadOnly(true);
+  // Figures only: the keyboard passes them by, so the dialog opens with the focus on a control.
+  edit->setFocusPolicy(Qt::NoFocus);
   edit->setMaximumWidth(90);
   return edit;
 }
@@ -101,6 +103,9 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
 
   m_pSingleGroup = new QGroupBox(body);
   m_pImport = MakeButton(m_pSingleGroup, kIconImport);
+  // Enter in the list imports the chosen board; without the default, Browse (the first button) took Enter
+  // and opened the file dialog again. While Import is disabled Enter does nothing.
+  m_pImport->setDefault(true);
   auto* single = new QHBoxLayout(m_pSingleGroup);
   single->addWidget(m_pImport);
   single->addStretch(1);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -89,6 +90,23 @@ TEST_F(ImportBoardDlgTest, ImportsTheSelectedBoardOfAFile) {
   EXPECT_EQ(board->m_grid[2][0].value, -1);
   EXPECT_EQ(board->m_nClues, 30);
   EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(ImportBoardDlgTest, EnterInTheListImportsTheSelectedBoardAndNeverBrowses) {
+  OpenWith(kSolution + "\n" + kEasy9 + "\n");
+  // The read-only figures are no stops for the keyboard.
+  EXPECT_EQ(dialog.CountEdit()->focusPolicy(), Qt::NoFocus);
+  dialog.BoardList()->setFocus();
+  QTest::keyClick(dialog.BoardList(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fileChoices, 1);
+  EXPECT_TRUE(dialog.isVisible());
+
+  Select({1});
+  QTest::keyClick(dialog.BoardList(), Qt::Key_Return);
+  EXPECT_EQ(fileChoices, 1);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(board->m_nClues, 30);
 }
 
 TEST_F(ImportBoardDlgTest, ReadsTheClipboardTextItselfNotAnOldStagingFile) {
