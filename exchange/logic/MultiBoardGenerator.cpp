@@ -22,6 +22,8 @@ void TakeWordoku(CBoard& board, const CBoard& main) {
   board.m_strWordokuLetters = main.m_strWordokuWord;
   board.m_strWordokuWordListPath = main.m_strWordokuWordListPath;
   board.AssignWordokuLetters();
+  // The print pages show a board in its own view mode: without this a Wordoku run printed digits.
+  board.m_nViewMode = 1;
 }
 
 }  // namespace

@@ -174,6 +174,22 @@ TEST_F(MultiBoardGeneratorTest, MakesEveryBoardOfItsLevelWithNamesAndSolutions) 
   EXPECT_TRUE(TestHost().messages.empty());
 }
 
+TEST_F(MultiBoardGeneratorTest, AWordokuRunMakesBoardsShownWithTheirLetters) {
+  m_main.m_nViewMode = 1;
+  const MultiBoardSettings settings = MultiBoardSettings::Clamped(2, 12, 1, 0, 1);
+  CMultiBoardGenerator generator(m_main, m_solver.m_activeHierarchy, settings, "Run #%d");
+  CStopAfter progress(-1);
+  ASSERT_EQ(generator.Run(m_boards, progress).outcome, MultiBoardOutcome::kCompleted);
+  ASSERT_EQ(m_boards.size(), 2u);
+  for (const auto& b : m_boards) {
+    EXPECT_EQ(b->m_bWordoku, 1);
+    EXPECT_EQ(b->m_nViewMode, 1) << "printed with digits";
+    ASSERT_EQ(b->m_strWordokuLetters.size(), 9u);
+    const int value = b->m_reference[0][0].value;
+    EXPECT_EQ(b->GetSymbolText(b->m_nViewMode != 0, value), std::string(1, b->m_strWordokuLetters[value - 1]));
+  }
+}
+
 TEST_F(MultiBoardGeneratorTest, StopsWhenTheCallerSaysSo) {
   const MultiBoardSettings settings = MultiBoardSettings::Clamped(12, 12, 100, 5, 1);
   CMultiBoardGenerator generator(m_main, m_solver.m_activeHierarchy, settings, "x");
