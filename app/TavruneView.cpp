@@ -807,9 +807,11 @@ int CTavruneView::JumpToTechnique() {
     RepaintView();
     return -1;
   }
+  // Back before the choice opens: the board repaints behind the dialog and must not show the
+  // trial's values. The choice needs only the statistics.
+  restore();
   int target = 0;
   const bool chosen = m_hooks.getTechnique && m_hooks.getTechnique(m_pBoardSolver->m_stats, target);
-  restore();
   if (!chosen) {
     RepaintView();
     return -1;

@@ -158,4 +158,31 @@ TEST_F(GetTechniqueDlgTest, JumpToTechniqueStopsAtTheFirstStepOfTheChosenOne) {
             LoadText(str::kSolvingTechnique) + ": " + LoadText(kStrTechniqueNameBase + chosen));
 }
 
+// The trial solve that enables the techniques never shows: while the choice is open (and the
+// board repaints behind it) the board is as the user left it.
+TEST_F(GetTechniqueDlgTest, TheBoardShowsNoSolvedCellWhileTheChoiceIsOpen) {
+  CTavruneDlg window;
+  ASSERT_TRUE(window.OnInitDialog());
+  window.GenerateBoard(2, 0);
+  const CBoard& board = *window.GetBoard();
+  const int solvedBefore = board.m_nSolved;
+  const int emptyBefore = board.m_nEmpty;
+  int solvedWhileOpen = -1;
+  int emptyWhileOpen = -1;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<CGetTechniqueDlg*>(widget); dialog && dialog->isVisible()) {
+        solvedWhileOpen = board.m_nSolved;
+        emptyWhileOpen = board.m_nEmpty;
+        dialog->reject();
+        return;
+      }
+    }
+  });
+  window.OnCommand(kIdJumpToTechnique);
+  EXPECT_EQ(solvedWhileOpen, solvedBefore);
+  EXPECT_EQ(emptyWhileOpen, emptyBefore);
+  EXPECT_EQ(board.m_nEmpty, emptyBefore);
+}
+
 }  // namespace
