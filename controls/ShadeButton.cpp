@@ -14,6 +14,7 @@ namespace {
 constexpr int kIconSize = 16;
 constexpr int kIconSpacing = 6;
 constexpr int kHorizontalPadding = 12;
+constexpr const char* kPendingIconProperty = "iconId";
 
 std::uint32_t ToColourRef(const QColor& colour) {
   return static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8) |
@@ -43,6 +44,20 @@ CShadeButton::~CShadeButton() = default;
 void CShadeButton::SetIconId(int id) {
   m_nIconId = id;
   setIcon(TavruneIcon(id));
+}
+
+CShadeButton* CShadeButton::MakeWithIcon(QWidget* parent, int iconId, bool fixedSize) {
+  auto* button = new CShadeButton(parent);
+  button->setProperty(kPendingIconProperty, iconId);
+  if (fixedSize) button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return button;
+}
+
+void CShadeButton::ShadeWithIcons(std::initializer_list<CShadeButton*> buttons) {
+  for (CShadeButton* button : buttons) {
+    button->SetStandardShade();
+    button->SetIconId(button->property(kPendingIconProperty).toInt());
+  }
 }
 
 void CShadeButton::SetStandardShade() { SetShade(kShadeType, kGranularity, kHighlight, 0, 0); }

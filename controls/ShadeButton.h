@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <cstdint>
+#include <initializer_list>
 
 #include "controls/DibImage.h"
 
@@ -31,6 +32,12 @@ class CShadeButton : public QPushButton {
   bool IsShaded() const { return m_bShaded; }
   // Shows one of the program's icons (see controls/Icons.h) left of the text.
   void SetIconId(int id);
+  // A button whose icon waits for ShadeWithIcons: a window sets its texts first so that each shade
+  // is made for the size its text gives the button. fixedSize keeps the button at that size, as a
+  // stretched one would show its shade cut short.
+  static CShadeButton* MakeWithIcon(QWidget* parent, int iconId, bool fixedSize);
+  // The standard shade, then the icon each button was made with.
+  static void ShadeWithIcons(std::initializer_list<CShadeButton*> buttons);
   int GetIconId() const { return m_nIconId; }
 
   const CDibImage& GetNormalImage() const { return m_normal; }

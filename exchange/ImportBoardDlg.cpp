@@ -50,14 +50,6 @@ constexpr int kPumpIntervalMs = 30;
 
 using ui::Text;
 
-CShadeButton* MakeButton(QWidget* parent, int iconId) {
-  auto* button = new CShadeButton(parent);
-  button->setProperty("iconId", iconId);
-  // The shade is made for the button's own size; a stretched button would show it cut short.
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return button;
-}
-
 QLineEdit* MakeReadOnlyEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setReadOnly(true);
@@ -78,7 +70,7 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   m_pCount = MakeReadOnlyEdit(m_pSelectionGroup);
   m_pIndex = MakeReadOnlyEdit(m_pSelectionGroup);
   m_pSelected = MakeReadOnlyEdit(m_pSelectionGroup);
-  m_pBrowse = MakeButton(m_pSelectionGroup, kIconBrowse);
+  m_pBrowse = CShadeButton::MakeWithIcon(m_pSelectionGroup, kIconBrowse, true);
   m_pRefused = new QLabel(m_pSelectionGroup);
   m_pRefused->setWordWrap(true);
   m_pRefused->hide();
@@ -102,7 +94,7 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   selection->addWidget(m_pList, 2, 0, 1, 8);
 
   m_pSingleGroup = new QGroupBox(body);
-  m_pImport = MakeButton(m_pSingleGroup, kIconImport);
+  m_pImport = CShadeButton::MakeWithIcon(m_pSingleGroup, kIconImport, true);
   // Enter in the list imports the chosen board; without the default, Browse (the first button) took Enter
   // and opened the file dialog again. While Import is disabled Enter does nothing.
   m_pImport->setDefault(true);
@@ -111,8 +103,8 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   single->addStretch(1);
 
   m_pBatchGroup = new QGroupBox(body);
-  m_pBatch = MakeButton(m_pBatchGroup, kIconBatch);
-  m_pViewResults = MakeButton(m_pBatchGroup, kIconViewResults);
+  m_pBatch = CShadeButton::MakeWithIcon(m_pBatchGroup, kIconBatch, true);
+  m_pViewResults = CShadeButton::MakeWithIcon(m_pBatchGroup, kIconViewResults, true);
   m_pProgress = new QProgressBar(m_pBatchGroup);
   m_pProgress->setTextVisible(false);
   auto* batch = new QHBoxLayout(m_pBatchGroup);
@@ -121,9 +113,9 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   batch->addWidget(m_pProgress, 1);
   batch->addStretch(0);
 
-  m_pSelectAll = MakeButton(body, kIconSelectAll);
-  m_pUnselectAll = MakeButton(body, kIconUnselectAll);
-  m_pCancel = MakeButton(body, kIconCancel);
+  m_pSelectAll = CShadeButton::MakeWithIcon(body, kIconSelectAll, true);
+  m_pUnselectAll = CShadeButton::MakeWithIcon(body, kIconUnselectAll, true);
+  m_pCancel = CShadeButton::MakeWithIcon(body, kIconCancel, true);
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(m_pSingleGroup);
@@ -178,11 +170,8 @@ bool CImportBoardDlg::OnInitDialog() {
   CBannerDialog::OnInitDialog();
   // The texts go first so that each shade is made for the size its text gives the button.
   LocalizeControls();
-  for (CShadeButton* button :
-       {m_pBrowse, m_pImport, m_pBatch, m_pViewResults, m_pUnselectAll, m_pSelectAll, m_pCancel}) {
-    button->SetStandardShade();
-    button->SetIconId(button->property("iconId").toInt());
-  }
+  CShadeButton::ShadeWithIcons(
+      {m_pBrowse, m_pImport, m_pBatch, m_pViewResults, m_pUnselectAll, m_pSelectAll, m_pCancel});
   m_pList->SetTextFont(kListFontSize, false, false, false, false, QString::fromLatin1(kListFace));
   m_pImport->setEnabled(false);
   m_pBatch->setEnabled(false);

@@ -62,8 +62,8 @@ T* Make(QWidget* parent, int controlId) {
 }
 
 CShadeButton* MakeButton(QWidget* parent, int controlId, int iconId) {
-  auto* button = Make<CShadeButton>(parent, controlId);
-  button->setProperty("iconId", iconId);
+  auto* button = CShadeButton::MakeWithIcon(parent, iconId, false);
+  button->setProperty("controlId", controlId);
   return button;
 }
 
@@ -134,10 +134,7 @@ CMultiSolutionsDlg::~CMultiSolutionsDlg() = default;
 bool CMultiSolutionsDlg::OnInitDialog() {
   CBannerResizingDialog::OnInitDialog();
   SetResizable(true, true);
-  for (CShadeButton* button : {m_pSelectAll, m_pUnselectAll, m_pExport, m_pExit}) {
-    button->SetStandardShade();
-    button->SetIconId(button->property("iconId").toInt());
-  }
+  CShadeButton::ShadeWithIcons({m_pSelectAll, m_pUnselectAll, m_pExport, m_pExit});
   {
     const QSignalBlocker quiet(m_pSeparator);
     m_pSeparator->setCurrentIndex(0);

@@ -40,14 +40,6 @@ constexpr int kTechniqueCount = 38;
 
 using ui::Text;
 
-CShadeButton* MakeButton(QWidget* parent, int iconId) {
-  auto* button = new CShadeButton(parent);
-  button->setProperty("iconId", iconId);
-  // The shade is made for the button's own size; a stretched button would show it cut short.
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return button;
-}
-
 void Message(const std::string& text) { EngineHost().MessageBox(text, MB_OK); }
 
 }  // namespace
@@ -78,8 +70,8 @@ CSpecialBoardGenDlg::CSpecialBoardGenDlg(QWidget* parent) : CBannerResizingDialo
   m_pChain = new QComboBox(m_pCriteriaGroup);
   m_pProgress = new QProgressBar(m_pCriteriaGroup);
   m_pProgress->setTextVisible(false);
-  m_pStart = MakeButton(m_pCriteriaGroup, kIconStart);
-  m_pStop = MakeButton(m_pCriteriaGroup, kIconStop);
+  m_pStart = CShadeButton::MakeWithIcon(m_pCriteriaGroup, kIconStart, true);
+  m_pStop = CShadeButton::MakeWithIcon(m_pCriteriaGroup, kIconStop, true);
 
   auto* criteria = new QGridLayout(m_pCriteriaGroup);
   criteria->addWidget(m_pTechniqueLabel, 0, 0);
@@ -132,11 +124,11 @@ CSpecialBoardGenDlg::CSpecialBoardGenDlg(QWidget* parent) : CBannerResizingDialo
   results->addLayout(sort);
   results->addWidget(m_pResults, 1);
 
-  m_pSelectAll = MakeButton(body, kIconSelectAll);
-  m_pUnselectAll = MakeButton(body, kIconUnselectAll);
-  m_pImport = MakeButton(body, kIconImport);
-  m_pExport = MakeButton(body, kIconExport);
-  m_pCancel = MakeButton(body, kIconCancel);
+  m_pSelectAll = CShadeButton::MakeWithIcon(body, kIconSelectAll, true);
+  m_pUnselectAll = CShadeButton::MakeWithIcon(body, kIconUnselectAll, true);
+  m_pImport = CShadeButton::MakeWithIcon(body, kIconImport, true);
+  m_pExport = CShadeButton::MakeWithIcon(body, kIconExport, true);
+  m_pCancel = CShadeButton::MakeWithIcon(body, kIconCancel, true);
   auto* bottom = new QHBoxLayout;
   for (CShadeButton* button : {m_pSelectAll, m_pUnselectAll, m_pImport, m_pExport}) bottom->addWidget(button);
   bottom->addStretch(1);
@@ -189,10 +181,7 @@ bool CSpecialBoardGenDlg::OnInitDialog() {
   m_pChainLabel->hide();
   FillCombos();
   LocalizeControls();
-  for (CShadeButton* button : {m_pStart, m_pStop, m_pUnselectAll, m_pSelectAll, m_pCancel, m_pExport, m_pImport}) {
-    button->SetStandardShade();
-    button->SetIconId(button->property("iconId").toInt());
-  }
+  CShadeButton::ShadeWithIcons({m_pStart, m_pStop, m_pUnselectAll, m_pSelectAll, m_pCancel, m_pExport, m_pImport});
   if (!m_run.Init(m_nBoardSize)) {
     Message(LoadText(str::kUnableToInitializeGeneratorEndOfJob));
     reject();
