@@ -1,33 +1,28 @@
 #include "engine/techniques/PlaceMasks.h"
 
+#include <cstring>
+
 namespace techniques {
 
 namespace {
 
-// The grid the masks were read from: its size and, per cell, the value and the candidates.
+// The grid the masks were read from: its size and its first N columns as they were (the whole
+// cells, so that a change of state alone reads them again too, which is rare and harmless).
 struct MaskCache {
   int n = 0;
   int b = 0;
-  std::array<std::array<int, 2>, kMaxGrid * kMaxGrid> cells{};
+  CellGrid cells{};
   PlaceMasks masks;
 
   bool Holds(const CBoard& board) const {
-    if (board.m_nSize != n || board.m_nBoxSize != b) return false;
-    for (int x = 0; x < n; ++x)
-      for (int y = 0; y < n; ++y) {
-        const CBoardCell& cell = board.m_grid[x][y];
-        const auto& kept = cells[x * kMaxGrid + y];
-        if (kept[0] != cell.value || kept[1] != cell.candidates) return false;
-      }
-    return true;
+    return board.m_nSize == n && board.m_nBoxSize == b && std::memcmp(cells, board.m_grid, n * sizeof cells[0]) == 0;
   }
 
   void Take(const CBoardSolver& solver) {
     const CBoard& board = *solver.m_pBoard;
     n = board.m_nSize;
     b = board.m_nBoxSize;
-    for (int x = 0; x < n; ++x)
-      for (int y = 0; y < n; ++y) cells[x * kMaxGrid + y] = {board.m_grid[x][y].value, board.m_grid[x][y].candidates};
+    std::memcpy(cells, board.m_grid, n * sizeof cells[0]);
     masks.Build(solver);
   }
 };
