@@ -8,11 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchMode.h"
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
@@ -106,15 +105,4 @@ BENCHMARK(BM_GenerateForLevel)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(BenchMinTime(1.0));
 
-// The solver reads and writes its settings: keep them away from the user's own files.
-int main(int argc, char** argv) {
-  const auto home = std::filesystem::temp_directory_path() / "tavrune-bench-generator";
-  std::filesystem::create_directories(home / "config");
-  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  setenv("TAVRUNE_HOME", (home / "home").c_str(), 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInOwnHome(argc, argv, "tavrune-bench-generator"); }

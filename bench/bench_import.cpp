@@ -7,12 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchMode.h"
 #include "engine/BoardGenerator.h"
 #include "engine/FileSystem.h"
@@ -87,16 +86,5 @@ void BM_Batch(benchmark::State& state) {
 // 0: the top 95; 1: the 10,000 generated boards.
 BENCHMARK(BM_Scan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(BenchMinTime(0.5));
 BENCHMARK(BM_Batch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-// The batch run's private board and solver read and write settings: they go to a folder of the
-// benchmark's own, never to the user's.
-int main(int argc, char** argv) {
-  const auto home = std::filesystem::temp_directory_path() / "tavrune-bench-import";
-  std::filesystem::create_directories(home / "config");
-  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  setenv("TAVRUNE_HOME", (home / "home").c_str(), 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+
+int main(int argc, char** argv) { return RunBenchmarksInOwnHome(argc, argv, "tavrune-bench-import"); }

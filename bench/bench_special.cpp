@@ -11,9 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
+#include "bench/BenchMain.h"
 #include "bench/BenchMode.h"
 #include "engine/Random.h"
 #include "engine/TechHierarchy.h"
@@ -79,16 +78,4 @@ BENCHMARK(BM_Attempts)->ArgsProduct({{33, 38, 35}, {9}})->Unit(benchmark::kMilli
 BENCHMARK(BM_Attempts)->ArgsProduct({{33, 38, 35}, {16}})->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_TenXYChainBoards)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The run's private board and solver read and write settings: they go to a folder of the
-// benchmark's own, never to the user's.
-int main(int argc, char** argv) {
-  const auto home = std::filesystem::temp_directory_path() / "tavrune-bench-special";
-  std::filesystem::create_directories(home / "config");
-  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  setenv("TAVRUNE_HOME", (home / "home").c_str(), 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInOwnHome(argc, argv, "tavrune-bench-special"); }
