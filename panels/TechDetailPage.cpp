@@ -105,7 +105,9 @@ QTableWidget* CTechDetailPage::MakeList(int columns, QWidget* parent) {
   list->setShowGrid(false);
   list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   list->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
-  list->horizontalHeader()->setStretchLastSection(true);
+  // Columns keep the width of their caption and contents; a stretched last column was squeezed
+  // below its caption when the page was narrower than the list, with no scroll bar to reach it.
+  list->horizontalHeader()->setStretchLastSection(false);
   return list;
 }
 

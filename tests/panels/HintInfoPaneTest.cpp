@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -310,6 +311,27 @@ TEST_F(HintInfoPaneTest, LanguageSwitchesRelabelHiddenPagesAndKeepTheirColumns) 
     }
   }
   EXPECT_NE(LoadText(str::kIndex), "Index");
+}
+
+// A page narrower than its list: no column is squeezed below its caption, the list scrolls.
+TEST(TechDetailPageTest, ColumnsKeepTheirCaptionsWhenThePageIsNarrow) {
+  for (const HintPage kind : {kPageXYChains, kPageXWing, kPageForcedChains}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    CTechDetailPage page(kind);
+    page.LocalizeControls();
+    page.resize(160, 400);
+    HintPageContent content;
+    content.page = kind;
+    content.rows = {{"1", "9", "1", "9", "9"}};
+    // Filled while hidden, as the pane fills a page before it shows it.
+    page.FillControls(content);
+    page.show();
+    QApplication::processEvents();
+    QTableWidget* list = page.CellsList();
+    ASSERT_NE(list, nullptr);
+    for (int c = 0; c < list->columnCount(); ++c)
+      EXPECT_GE(list->horizontalHeader()->sectionSize(c), list->horizontalHeader()->sectionSizeHint(c)) << c;
+  }
 }
 
 }  // namespace
