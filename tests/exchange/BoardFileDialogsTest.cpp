@@ -123,12 +123,17 @@ class BoardFileDialogs : public ::testing::Test {
   }
   void TearDown() override { CLanguage::GetLanguage()->SetLanguage("English"); }
 
+  // What the window gives the save dialog before it starts: Save or Save As, over board, in dir.
+  void Prepare(CSaveBoardDlg& dialog, CBoard& board, bool saveAs) const {
+    dialog.m_bSaveAs = saveAs;
+    dialog.m_pBoard = &board;
+    dialog.m_strDirectory = dir;
+  }
+
   // Saves a board through the dialog as the user does with Save As: the name as given, Save Board.
   bool SaveAs(CBoard& board) {
     CSaveBoardDlg dialog;
-    dialog.m_bSaveAs = true;
-    dialog.m_pBoard = &board;
-    dialog.m_strDirectory = dir;
+    Prepare(dialog, board, true);
     if (!dialog.Start()) return dialog.Saved();
     dialog.show();
     Click(dialog.SaveButton());
@@ -245,8 +250,7 @@ TEST_F(BoardFileDialogs, QuickSaveWritesTheWholeBoardWithoutShowingTheDialog) {
   board.m_strWordokuWord = "ABCDEFGHIJKLMNOP";
   board.m_strWordokuLetters = "PONMLKJIHGFEDCBA";
   CSaveBoardDlg dialog;
-  dialog.m_pBoard = &board;
-  dialog.m_strDirectory = dir;
+  Prepare(dialog, board, false);
   EXPECT_FALSE(dialog.Start());
   EXPECT_TRUE(dialog.Saved());
   EXPECT_FALSE(dialog.isVisible());
@@ -283,9 +287,7 @@ TEST_F(BoardFileDialogs, TheDialogShowsForSaveAsAndForBoardsThatWereNeverNamed) 
     CBoard board;
     FillBoard(board, 9, c.name, false);
     CSaveBoardDlg dialog;
-    dialog.m_bSaveAs = c.saveAs;
-    dialog.m_pBoard = &board;
-    dialog.m_strDirectory = dir;
+    Prepare(dialog, board, c.saveAs);
     EXPECT_EQ(dialog.Start(), c.shows) << c.language << " " << c.name << " " << c.saveAs;
     if (c.shows) {
       EXPECT_EQ(dialog.NameEdit()->text().toStdString(), c.name);
@@ -300,9 +302,7 @@ TEST_F(BoardFileDialogs, OverwriteAskedAndAnsweredBothWays) {
   CBoard board;
   FillBoard(board, 16, "Mine", true);
   CSaveBoardDlg dialog;
-  dialog.m_bSaveAs = true;
-  dialog.m_pBoard = &board;
-  dialog.m_strDirectory = dir;
+  Prepare(dialog, board, true);
   ASSERT_TRUE(dialog.Start());
   dialog.show();
   dialog.NameEdit()->setText("Easy one");
@@ -350,9 +350,7 @@ TEST_F(BoardFileDialogs, ALevelOutOfRangeShowsAsUnknown) {
   FillBoard(board, 9, "Odd", false);
   board.m_nLevel = 9;
   CSaveBoardDlg dialog;
-  dialog.m_bSaveAs = true;
-  dialog.m_pBoard = &board;
-  dialog.m_strDirectory = dir;
+  Prepare(dialog, board, true);
   ASSERT_TRUE(dialog.Start());
   EXPECT_EQ(dialog.LevelCombo()->currentIndex(), 0);
   EXPECT_EQ(dialog.LevelCombo()->currentText().toStdString(), "Unknown");
@@ -364,9 +362,7 @@ TEST_F(BoardFileDialogs, AFailedWriteNamesTheFileKeepsTheOldOneAndIsNotASave) {
   CBoard board;
   FillBoard(board, 9, "New one", false);
   CSaveBoardDlg dialog;
-  dialog.m_bSaveAs = true;
-  dialog.m_pBoard = &board;
-  dialog.m_strDirectory = dir;
+  Prepare(dialog, board, true);
   ASSERT_TRUE(dialog.Start());
   dialog.show();
   dialog.NameEdit()->setText("Renamed");
@@ -395,9 +391,7 @@ TEST_F(BoardFileDialogs, AFileThatCouldNotBeReadIsNeverWritten) {
   CBoard board;
   FillBoard(board, 9, "Any", false);
   CSaveBoardDlg save;
-  save.m_bSaveAs = true;
-  save.m_pBoard = &board;
-  save.m_strDirectory = dir;
+  Prepare(save, board, true);
   EXPECT_FALSE(save.Start());
   EXPECT_FALSE(save.Saved());
   EXPECT_EQ(TestHost().messages.size(), 1u);
