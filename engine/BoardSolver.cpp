@@ -73,7 +73,9 @@ int CBoardSolver::SetupBoard(int N, int level, const std::string& name, const st
     m_nBoxOriginY[k] = (k / B) * B;
   }
   board.m_strName = name;
-  board.m_strDescription = description == kNoDescription ? std::string() : description;
+  // The window passes the "None" of the current language; a French "Aucune" means none as well.
+  const bool none = description == kNoDescription || description == LoadText(str::kNone_20443);
+  board.m_strDescription = none ? std::string() : description;
   board.m_nLevel = level;
 
   m_bRunning = 0;

@@ -97,6 +97,21 @@ TEST(BoardSolverTest, OnlyTheExactNoneMeansNoDescription) {
   }
 }
 
+// A new board gets the "None" of the language in use, which is no description either.
+TEST(BoardSolverTest, TheNoneOfTheCurrentLanguageMeansNoDescription) {
+  SolverFixture f;
+  ASSERT_TRUE(CLanguage::GetLanguage()->SetLanguage("French"));
+  const std::string none = LoadText(str::kNone_20443);
+  f.solver->SetupBoard(9, 0, "n", none, nullptr, false, false);
+  const std::string french = f.board->m_strDescription;
+  f.solver->SetupBoard(9, 0, "n", "None", nullptr, false, false);
+  const std::string english = f.board->m_strDescription;
+  CLanguage::GetLanguage()->SetLanguage("English");
+  EXPECT_NE(none, "None");
+  EXPECT_EQ(french, "");
+  EXPECT_EQ(english, "");
+}
+
 TEST(BoardSolverTest, SetupFromCluesKeepsCluesAndMistakesAndEmptiesUserValues) {
   SolverFixture source;
   source.Load(kBoard);
