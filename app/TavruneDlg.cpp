@@ -24,8 +24,10 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "app/AcceleratorsFirst.h"
 #include "app/AssignWordokuDlg.h"
 #include "app/BoardPrinter.h"
 #include "app/CellPadDlg.h"
@@ -244,6 +246,9 @@ bool CTavruneDlg::OnInitDialog() {
                               m_nSolPages};
       });
   m_nMenuStyle = static_cast<int>(Settings::GetDword(kSettingMenuStyle, 1));
+  std::set<int> acceleratorKeys;
+  for (const Accelerator& accelerator : CMainMenu::Accelerators()) acceleratorKeys.insert(accelerator.key);
+  new CAcceleratorsFirst(this, std::move(acceleratorKeys));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
@@ -248,6 +249,37 @@ TEST(AboutDlg, AboutFromTheMenuAndTheButton) {
   window.OnCommand(kIdAbout);
   window.GetButton(kIdButtonAbout)->click();
   EXPECT_EQ(opened, 2);
+}
+
+TEST(AboutDlg, MenuKeysWorkWithTheFocusInAnEditOfTheWindow) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  CTavruneDlg window;
+  ASSERT_TRUE(window.OnInitDialog());
+  std::vector<std::string> opened;
+  window.SetHelpDialogRunner([&](QDialog& dialog) {
+    opened.push_back(dynamic_cast<CAboutDlg*>(&dialog) ? "about" : "update");
+    return int(QDialog::Rejected);
+  });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* candidate : window.findChildren<QLineEdit*>())
+    if (!candidate->isReadOnly() && candidate->isVisible()) {
+      edit = candidate;
+      break;
+    }
+  ASSERT_NE(edit, nullptr);
+  edit->setText(QStringLiteral("Sunday Special"));
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(opened, (std::vector<std::string>{"update", "about"}));
+  EXPECT_EQ(Str(edit->text()), "Sunday Special") << "an accelerator edited the field";
+  // Keys that are no accelerators still edit.
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(Str(edit->text()), "Sunday Specia");
 }
 
 }  // namespace
