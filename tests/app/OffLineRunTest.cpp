@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/FileSystem.h"
+#include "support/BoardSymbols.h"
+#include "support/ReferenceSolver.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -90,82 +92,6 @@ std::vector<std::string> ReadCrlfLines(const std::string& path) {
   return lines;
 }
 
-// A plain solution counter of our own (bit masks and the most constrained cell first), so that the
-// program's boards are checked by something other than its own solver. Stops at limit solutions.
-class CSolutionCounter {
- public:
-  CSolutionCounter(const std::string& cells, int size) : m_n(size), m_box(size == 16 ? 4 : 3) {
-    m_values.assign(static_cast<std::size_t>(size * size), 0);
-    for (int i = 0; i < size * size; ++i) {
-      const int v = SymbolValue(cells[static_cast<std::size_t>(i)]);
-      if (v > 0 && !Place(i, v)) m_bConflict = true;
-    }
-  }
-  int Count(int limit) {
-    if (m_bConflict) return 0;
-    m_nLimit = limit;
-    m_nFound = 0;
-    Search();
-    return m_nFound;
-  }
-  static int SymbolValue(char c) {
-    if (c >= '1' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'G') return c - 'A' + 10;
-    return 0;
-  }
-
- private:
-  int Box(int i) const { return (i / m_n) / m_box * m_box + (i % m_n) / m_box; }
-  bool Place(int i, int v) {
-    const int bit = 1 << v;
-    const int r = i / m_n, c = i % m_n, b = Box(i);
-    if ((m_rows[r] | m_cols[c] | m_boxes[b]) & bit) return false;
-    m_rows[r] |= bit;
-    m_cols[c] |= bit;
-    m_boxes[b] |= bit;
-    m_values[static_cast<std::size_t>(i)] = v;
-    return true;
-  }
-  void Remove(int i, int v) {
-    const int bit = ~(1 << v);
-    m_rows[i / m_n] &= bit;
-    m_cols[i % m_n] &= bit;
-    m_boxes[Box(i)] &= bit;
-    m_values[static_cast<std::size_t>(i)] = 0;
-  }
-  void Search() {
-    int best = -1, bestCount = 99, bestFree = 0;
-    for (int i = 0; i < m_n * m_n; ++i) {
-      if (m_values[static_cast<std::size_t>(i)]) continue;
-      const int used = m_rows[i / m_n] | m_cols[i % m_n] | m_boxes[Box(i)];
-      const int free = ~used & (((1 << m_n) - 1) << 1);
-      const int count = __builtin_popcount(free);
-      if (count < bestCount) {
-        best = i, bestCount = count, bestFree = free;
-        if (count <= 1) break;
-      }
-    }
-    if (best < 0) {
-      ++m_nFound;
-      return;
-    }
-    for (int v = 1; v <= m_n && m_nFound < m_nLimit; ++v) {
-      if (!(bestFree & (1 << v))) continue;
-      Place(best, v);
-      Search();
-      Remove(best, v);
-    }
-  }
-
-  int m_n;
-  int m_box;
-  std::vector<int> m_values;
-  std::array<int, 16> m_rows{}, m_cols{}, m_boxes{};
-  bool m_bConflict = false;
-  int m_nLimit = 2;
-  int m_nFound = 0;
-};
-
 struct LevelCase {
   const char* flag;
   const char* name;
@@ -190,8 +116,8 @@ void ExpectSoundBoard(const std::string& clues, const std::string& solution, int
     if (clues[i] == '.') continue;
     ASSERT_EQ(clues[i], solution[i]) << "clue " << i << " differs from the solution";
   }
-  EXPECT_EQ(CSolutionCounter(solution, size).Count(2), 1) << "the solution is not a valid grid";
-  EXPECT_EQ(CSolutionCounter(clues, size).Count(2), 1) << "the board has not exactly one solution";
+  EXPECT_EQ(CReferenceSolver(ParseBoard(solution), size).Count(2), 1) << "the solution is not a valid grid";
+  EXPECT_EQ(CReferenceSolver(ParseBoard(clues), size).Count(2), 1) << "the board has not exactly one solution";
 }
 
 class OffLineRun : public ::testing::Test {

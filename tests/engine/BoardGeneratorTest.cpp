@@ -7,76 +7,11 @@
 
 #include "engine/BoardGenerator.h"
 #include "engine/Random.h"
+#include "support/BoardSymbols.h"
+#include "support/ReferenceSolver.h"
 #include "support/TestHost.h"
 
 namespace {
-
-// A plain search with its own bookkeeping, so that the generator's exact cover is checked against
-// code that shares nothing with it. Counts up to the limit; -1 when the clues conflict.
-class CReferenceCounter {
- public:
-  CReferenceCounter(const std::vector<int>& clues, int n) : m_n(n), m_b(n == 9 ? 3 : 4), m_cells(clues) {}
-
-  int Count(int limit) {
-    m_rows.assign(m_n, 0);
-    m_cols.assign(m_n, 0);
-    m_boxes.assign(m_n, 0);
-    for (int i = 0; i < m_n * m_n; ++i) {
-      if (m_cells[i] == 0) continue;
-      const int bit = 1 << (m_cells[i] - 1);
-      if (Used(i) & bit) return -1;
-      Set(i, bit);
-    }
-    m_count = 0;
-    m_limit = limit;
-    Search();
-    return m_count;
-  }
-
- private:
-  int Box(int i) const { return (i / m_n / m_b) * m_b + (i % m_n) / m_b; }
-  int Used(int i) const { return m_rows[i / m_n] | m_cols[i % m_n] | m_boxes[Box(i)]; }
-  void Set(int i, int bit) {
-    m_rows[i / m_n] ^= bit;
-    m_cols[i % m_n] ^= bit;
-    m_boxes[Box(i)] ^= bit;
-  }
-  void Search() {
-    int best = -1;
-    int bestFree = 0;
-    int bestCount = m_n + 1;
-    for (int i = 0; i < m_n * m_n; ++i) {
-      if (m_cells[i] != 0) continue;
-      const int free = ~Used(i) & ((1 << m_n) - 1);
-      const int count = __builtin_popcount(free);
-      if (count < bestCount) {
-        best = i;
-        bestFree = free;
-        bestCount = count;
-        if (count < 2) break;
-      }
-    }
-    if (best < 0) {
-      ++m_count;
-      return;
-    }
-    for (int d = 1; d <= m_n && m_count < m_limit; ++d) {
-      const int bit = 1 << (d - 1);
-      if (!(bestFree & bit)) continue;
-      m_cells[best] = d;
-      Set(best, bit);
-      Search();
-      Set(best, bit);
-      m_cells[best] = 0;
-    }
-  }
-
-  int m_n, m_b;
-  std::vector<int> m_cells;
-  std::vector<int> m_rows, m_cols, m_boxes;
-  int m_count = 0;
-  int m_limit = 2;
-};
 
 std::vector<int> CluesOf(const CBoardGenerator& generator) {
   std::vector<int> clues(generator.GetCellCount());
@@ -94,19 +29,6 @@ int ClueCount(const std::vector<int>& clues) {
   return count;
 }
 
-std::vector<int> ParseBoard(const std::string& line) {
-  std::vector<int> clues;
-  for (char ch : line) {
-    if (ch == '.' || ch == '0')
-      clues.push_back(0);
-    else if (ch >= '1' && ch <= '9')
-      clues.push_back(ch - '0');
-    else if (ch >= 'A' && ch <= 'G')
-      clues.push_back(ch - 'A' + 10);
-  }
-  return clues;
-}
-
 std::vector<std::vector<int>> ReadBoards(const std::string& file) {
   std::ifstream in(std::string(TAVRUNE_TEST_DATA_DIR) + "/" + file);
   std::vector<std::vector<int>> boards;
@@ -119,7 +41,7 @@ bool IsCompleteGrid(const std::vector<int>& cells, int n) {
   std::vector<int> copy = cells;
   for (int& c : copy)
     if (c < 1 || c > n) return false;
-  return CReferenceCounter(copy, n).Count(2) == 1;
+  return CReferenceSolver(copy, n).Count(2) == 1;
 }
 
 bool IsHalfTurnSymmetric(const std::vector<int>& clues) {
@@ -153,7 +75,7 @@ TEST_F(BoardGeneratorTest, CountSolutionsAgreesWithAReferenceSearch) {
         break;
       }
     SetClues(m_gen9, fewer);
-    EXPECT_EQ(m_gen9.CountSolutions(kCoverUniqueness), CReferenceCounter(fewer, 9).Count(2)) << m_gen9.GetClueText();
+    EXPECT_EQ(m_gen9.CountSolutions(kCoverUniqueness), CReferenceSolver(fewer, 9).Count(2)) << m_gen9.GetClueText();
   }
   for (const auto& board : ReadBoards("16x16-boards.txt")) {
     ASSERT_EQ(board.size(), 256u);
@@ -244,7 +166,7 @@ TEST_F(BoardGeneratorTest, PlainBoardsAreUniqueAndStopAtTheirTarget) {
       const auto clues = CluesOf(m_gen9);
       const int count = ClueCount(clues);
       SCOPED_TRACE(m_gen9.GetClueText());
-      ASSERT_EQ(CReferenceCounter(clues, 9).Count(2), 1);
+      ASSERT_EQ(CReferenceSolver(clues, 9).Count(2), 1);
       const int target = m_gen9.GetTargetClues();
       EXPECT_GE(target, 26 - level);
       EXPECT_LE(target, 37 - 2 * level);
@@ -256,7 +178,7 @@ TEST_F(BoardGeneratorTest, PlainBoardsAreUniqueAndStopAtTheirTarget) {
         if (!clues[k]) continue;
         auto fewer = clues;
         fewer[k] = 0;
-        EXPECT_EQ(CReferenceCounter(fewer, 9).Count(2), 2) << "clue at " << k + 1 << " could go";
+        EXPECT_EQ(CReferenceSolver(fewer, 9).Count(2), 2) << "clue at " << k + 1 << " could go";
       }
     }
   }
@@ -270,7 +192,7 @@ TEST_F(BoardGeneratorTest, SymmetricBoardsAreUnchangedByAHalfTurn) {
     const auto clues = CluesOf(m_gen9);
     SCOPED_TRACE(m_gen9.GetClueText());
     EXPECT_TRUE(IsHalfTurnSymmetric(clues));
-    ASSERT_EQ(CReferenceCounter(clues, 9).Count(2), 1);
+    ASSERT_EQ(CReferenceSolver(clues, 9).Count(2), 1);
     // The centre cell is its own partner, yet its removal counts two like a pair.
     const bool centreGone = clues[40] == 0;
     centreRemoved += centreGone;
@@ -284,7 +206,7 @@ TEST_F(BoardGeneratorTest, SymmetricBoardsAreUnchangedByAHalfTurn) {
     SCOPED_TRACE(m_gen16.GetClueText());
     EXPECT_TRUE(IsHalfTurnSymmetric(clues));
     EXPECT_EQ(m_gen16.GetCountedClues(), ClueCount(clues));
-    ASSERT_EQ(CReferenceCounter(clues, 16).Count(2), 1);
+    ASSERT_EQ(CReferenceSolver(clues, 16).Count(2), 1);
   }
 }
 
@@ -293,7 +215,7 @@ TEST_F(BoardGeneratorTest, SixteenBySixteenBoardsAreUniqueNearTheirTarget) {
     m_gen16.Generate(16, kStylePlain, level);
     const auto clues = CluesOf(m_gen16);
     SCOPED_TRACE(m_gen16.GetClueText());
-    ASSERT_EQ(CReferenceCounter(clues, 16).Count(2), 1);
+    ASSERT_EQ(CReferenceSolver(clues, 16).Count(2), 1);
     EXPECT_GE(ClueCount(clues), m_gen16.GetTargetClues());
     EXPECT_GE(m_gen16.GetTargetClues(), 122 - level);
     EXPECT_LE(m_gen16.GetTargetClues(), 131 - 2 * level);

@@ -22,33 +22,6 @@ std::string WithoutClues(int k) {
   return board;
 }
 
-// The search exactly as the board's own steps give it: naked singles and the first open cell in
-// reading order, on the board itself. Slow on hard boards, but the yardstick for what the solver
-// must find.
-int SolveStepByStep(CBoardSolver& solver, int mode) {
-  CBoard& board = *solver.m_pBoard;
-  solver.m_bSolutionCopied = 0;
-  solver.RecomputeCandidates();
-  solver.m_nSolutionLimit = mode == 1 ? 1 : mode == 3 ? 2 : kMaxSolutions;
-  solver.m_bRunning = 1;
-  solver.m_nSolutions = 0;
-  int r = solver.PropagateNakedSingles();
-  if (r == kSolveNoSolution) r = solver.Backtrack(-1, -1);
-  int result = r;
-  if (r == kSolveFound && solver.m_nSolutions == 1) solver.CopyGrid(board.m_grid, solver.m_firstSolution);
-  if (r == kSolveFound && solver.m_nSolutions >= solver.m_nSolutionLimit) {
-    result = kSolveFound;
-  } else if (solver.m_nSolutions >= 1) {
-    solver.CopyGrid(solver.m_firstSolution, board.m_grid);
-    solver.CopyGrid(solver.m_firstSolution, board.m_reference);
-    solver.m_bSolutionCopied = 1;
-    result = kSolveFound;
-  }
-  solver.m_bRunning = 0;
-  board.CountCells();
-  return result;
-}
-
 bool SameGrid(const CellGrid& a, const CellGrid& b, int n) {
   for (int x = 0; x < n; ++x)
     for (int y = 0; y < n; ++y) {
@@ -63,7 +36,7 @@ void ExpectSameAsStepByStep(const std::string& text, int mode) {
   SolverFixture fast, slow;
   fast.Load(text);
   slow.Load(text);
-  const int expected = SolveStepByStep(*slow.solver, mode);
+  const int expected = SolveLiterally(*slow.solver, mode);
   EXPECT_EQ(fast.solver->SolveByBruteForce(mode), expected);
   const CBoardSolver &f = *fast.solver, &s = *slow.solver;
   ASSERT_EQ(f.m_nSolutions, s.m_nSolutions);
@@ -287,7 +260,7 @@ TEST(BruteForceTest, BoardsWithoutSolution) {
   f.Load(zeroCell);
   EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), kSolveZeroCell);
   f.Load(deadEnd);
-  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), SolveStepByStep(*f.solver, kBruteForceList));
+  EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceList), SolveLiterally(*f.solver, kBruteForceList));
 }
 
 TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
@@ -335,7 +308,7 @@ TEST(BruteForceTest, EndOfTheProgramStopsBothSearches) {
     TestHost().pumps = 0;
     TestHost().onPump = [] { return false; };
     const int r =
-        stepByStep ? SolveStepByStep(*f.solver, kBruteForceList) : f.solver->SolveByBruteForce(kBruteForceList);
+        stepByStep ? SolveLiterally(*f.solver, kBruteForceList) : f.solver->SolveByBruteForce(kBruteForceList);
     EXPECT_EQ(r, kSolveAborted);
     EXPECT_EQ(TestHost().pumps, 1);
     EXPECT_EQ(f.solver->m_nSolutions, 0);

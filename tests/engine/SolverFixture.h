@@ -8,12 +8,7 @@
 #include <vector>
 
 #include "engine/BoardSolver.h"
-
-inline int SymbolValue(char c) {
-  if (c >= '1' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'G') return c - 'A' + 10;
-  return -1;
-}
+#include "tests/support/BoardSymbols.h"
 
 // The boards of a fixture file, one per line (blank lines skipped, CR removed).
 inline std::vector<std::string> ReadBoardLines(const std::string& path) {
@@ -38,7 +33,7 @@ struct SolverFixture {
 
   // Sets up the board whose cells the text lists row by row; its digits become clues.
   void Load(const std::string& text) {
-    const int n = text.size() == 256 ? 16 : 9;
+    const int n = BoardSizeOf(text);
     SetUpEmpty(n);
     for (int i = 0; i < n * n; ++i) {
       const int v = SymbolValue(text[i]);
@@ -54,12 +49,38 @@ struct SolverFixture {
     std::string out;
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) {
-        const int v = grid[x][y].value;
-        out += v < 1 ? '.' : v < 10 ? static_cast<char>('0' + v) : static_cast<char>('A' + v - 10);
+        out += SymbolOf(grid[x][y].value);
       }
     return out;
   }
 };
+
+// The search exactly as the board's own steps give it: naked singles and the first open cell in
+// reading order, on the board itself. Slow on hard boards, but the yardstick for what the solver
+// must find.
+inline int SolveLiterally(CBoardSolver& solver, int mode) {
+  CBoard& board = *solver.m_pBoard;
+  solver.m_bSolutionCopied = 0;
+  solver.RecomputeCandidates();
+  solver.m_nSolutionLimit = mode == kBruteForceFirst ? 1 : mode == kBruteForceUnique ? 2 : kMaxSolutions;
+  solver.m_bRunning = 1;
+  solver.m_nSolutions = 0;
+  int r = solver.PropagateNakedSingles();
+  if (r == kSolveNoSolution) r = solver.Backtrack(-1, -1);
+  int result = r;
+  if (r == kSolveFound && solver.m_nSolutions == 1) solver.CopyGrid(board.m_grid, solver.m_firstSolution);
+  if (r == kSolveFound && solver.m_nSolutions >= solver.m_nSolutionLimit) {
+    result = kSolveFound;
+  } else if (solver.m_nSolutions >= 1) {
+    solver.CopyGrid(solver.m_firstSolution, board.m_grid);
+    solver.CopyGrid(solver.m_firstSolution, board.m_reference);
+    solver.m_bSolutionCopied = 1;
+    result = kSolveFound;
+  }
+  solver.m_bRunning = 0;
+  board.CountCells();
+  return result;
+}
 
 // True when the text is a full grid that keeps every rule and agrees with the clues of board.
 inline bool IsSolutionOf(const std::string& solution, const std::string& board) {
