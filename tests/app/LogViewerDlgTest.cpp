@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPlainTextEdit>
-#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +16,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Language.h"
 #include "support/TestHost.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -28,17 +27,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-// Lets the event loop run until done holds or the time is up; never waits on a modal box.
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return done();
-}
-
 // The viewer as a caller runs it, shown without a modal loop.
 struct ShownViewer {
   explicit ShownViewer(const std::string& path) {
@@ -46,7 +34,7 @@ struct ShownViewer {
     dialog.show();
   }
   bool WaitForLoad() {
-    return WaitUntil([this] { return !dialog.IsLoadPending(); });
+    return WaitUntil([this] { return !dialog.IsLoadPending(); }, 3000);
   }
   QString Text() const { return dialog.LogEdit()->toPlainText(); }
   CLogViewerDlg dialog;

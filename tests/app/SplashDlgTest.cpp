@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -12,6 +11,7 @@
 #include "app/UpdateCheck.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"
+#include "support/WaitUntil.h"
 #include "tests/app/LocalHttpServer.h"
 
 namespace {
@@ -23,13 +23,6 @@ class CNoTimerSplash : public CSplashDlg {
  protected:
   int StartTickTimer() override { return 0; }
 };
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 class SplashDlgTest : public ::testing::Test {
  protected:
@@ -90,7 +83,7 @@ TEST_F(SplashDlgTest, ASlowCheckClosesTheSplashTheMomentItEnds) {
   splash.OnTimer();
   splash.OnLButtonDown();
   EXPECT_GT(splash.GetCountdown(), 0);
-  ASSERT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !m_check.IsRunning(); }));
   EXPECT_EQ(splash.GetCountdown(), 0) << "closed as the check returned, with no further tick";
   EXPECT_EQ(m_check.GetStatus(), kUpdateNoAnswer);
 }
@@ -106,7 +99,7 @@ TEST_F(SplashDlgTest, ATimerThatCannotStartNeverLeavesStartUpWaiting) {
   CNoTimerSplash splash(&m_check);
   Open(splash);
   EXPECT_TRUE(splash.IsCheckRunning()) << "the check the first tick would have run";
-  ASSERT_TRUE(WaitFor([&] { return splash.GetCountdown() == 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return splash.GetCountdown() == 0; }));
   EXPECT_EQ(m_check.GetStatus(), kUpdateNewer);
 }
 
@@ -114,7 +107,7 @@ TEST_F(SplashDlgTest, TheRealTimerTicksAndTheSplashShowsItsTexts) {
   CSplashDlg splash(nullptr);
   splash.show();
   EXPECT_EQ(splash.GetBody()->findChildren<QLabel*>().size(), 2);
-  ASSERT_TRUE(WaitFor([&] { return !splash.IsCheckPending(); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return !splash.IsCheckPending(); }, 3000));
 }
 
 }  // namespace

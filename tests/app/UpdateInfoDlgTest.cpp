@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,16 +24,10 @@
 #include "controls/ShadeButton.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"
+#include "support/WaitUntil.h"
 #include "tests/app/LocalHttpServer.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
@@ -106,7 +99,7 @@ TEST_F(UpdateInfoDlgTest, AForcedCheckWithoutAConnectionShowsUnknownAndNeverHold
   dialog.InitDialog();
   // The dialog is set up before the answer comes.
   EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "Unknown");
-  ASSERT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !m_check.IsRunning(); }));
   EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "Unknown");
   EXPECT_EQ(Str(dialog.SentenceLabel()->text()), " ");
   EXPECT_TRUE(dialog.LinkButton()->isHidden());
@@ -117,7 +110,7 @@ TEST_F(UpdateInfoDlgTest, AForcedCheckFillsTheDialogWhenTheAnswerComes) {
   m_server.Answer(200, "2|7|0|https://www.harlox.com/");
   CUpdateInfoDlg dialog(m_check, true);
   dialog.InitDialog();
-  ASSERT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !m_check.IsRunning(); }));
   EXPECT_EQ(Str(dialog.WebVersionEdit()->text()), "2.7");
   EXPECT_FALSE(dialog.LinkButton()->isHidden());
 }
@@ -168,7 +161,7 @@ TEST_F(UpdateInfoDlgTest, CheckForUpdateFromTheMenuRunsTheForcedDialog) {
   window.SetHelpDialogRunner([&](QDialog& dialog) {
     EXPECT_NE(dynamic_cast<CUpdateInfoDlg*>(&dialog), nullptr);
     static_cast<CUpdateInfoDlg&>(dialog).InitDialog();
-    EXPECT_TRUE(WaitFor([&] { return !m_check.IsRunning(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !m_check.IsRunning(); }));
     static_cast<CUpdateInfoDlg&>(dialog).DoNotCheckBox()->setChecked(true);
     dialog.accept();
     return dialog.result();
@@ -196,11 +189,11 @@ TEST(AboutDlg, TheSessionArrivesFromAWorkerWhileTheBoxStaysLive) {
   QTimer tick;
   QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
   tick.start(20);
-  WaitFor([] { return false; }, 800);
+  WaitUntil([] { return false; }, 800);
   EXPECT_GT(ticks, 10);
   EXPECT_FALSE(dialog.HasSessionInfo());
   release = true;
-  ASSERT_TRUE(WaitFor([&] { return dialog.HasSessionInfo(); }));
+  ASSERT_TRUE(WaitUntil([&] { return dialog.HasSessionInfo(); }));
   EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: alice");
   EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: workstation");
   EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: 192.0.2.7");
@@ -220,7 +213,7 @@ TEST(AboutDlg, TextsAndLinks) {
   EXPECT_EQ(Str(opened[1]), "https://www.harlox.com/");
   EXPECT_TRUE(dialog.Credits()->toPlainText().contains(QStringLiteral("Qt 6")));
   // A session that could not be found reads "Unknown", never an empty line.
-  ASSERT_TRUE(WaitFor([&] { return dialog.HasSessionInfo(); }));
+  ASSERT_TRUE(WaitUntil([&] { return dialog.HasSessionInfo(); }));
   EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
 }
 

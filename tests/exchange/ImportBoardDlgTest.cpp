@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
-#include <QThread>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/FileSystem.h"
 #include "exchange/ImportBoardDlg.h"
 #include "support/TestHost.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -28,16 +27,6 @@ const std::string kEasy9 = "53..7....6..195....98....6.8...6...34..8.3..17...2..
 std::string WithHoles(std::string symbols, std::initializer_list<int> cells) {
   for (int cell : cells) symbols[static_cast<std::size_t>(cell)] = '.';
   return symbols;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return done();
 }
 
 struct ImportBoardDlgTest : ::testing::Test {
@@ -63,7 +52,7 @@ struct ImportBoardDlgTest : ::testing::Test {
   void OpenWith(const std::string& text) {
     ASSERT_TRUE(FileSystem::WriteFileAtomically(file, text));
     dialog.show();
-    ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }));
+    ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }, 3000));
   }
   void Select(std::initializer_list<int> rows) {
     for (int row : rows) dialog.BoardList()->item(row)->setSelected(true);
@@ -114,7 +103,7 @@ TEST_F(ImportBoardDlgTest, ReadsTheClipboardTextItselfNotAnOldStagingFile) {
   dialog.m_nSource = CImportBoardDlg::kSourceClipboard;
   dialog.m_readClipboard = [](std::string&) { return false; };
   dialog.show();
-  ASSERT_TRUE(WaitUntil([] { return !TestHost().messages.empty(); }));
+  ASSERT_TRUE(WaitUntil([] { return !TestHost().messages.empty(); }, 3000));
   EXPECT_EQ(dialog.BoardCount(), 0);
   EXPECT_EQ(TestHost().messages[0].rfind("Internal Error in CImportBoardDlg", 0), 0u);
 
@@ -198,7 +187,7 @@ TEST_F(ImportBoardDlgTest, SixteenBoardRowsCanBeScrolledToTheirEnd) {
 TEST_F(ImportBoardDlgTest, CancellingTheFirstFileChoiceClosesTheDialog) {
   file.clear();
   dialog.show();
-  ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }));
+  ASSERT_TRUE(WaitUntil([this] { return fileChoices > 0; }, 3000));
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
