@@ -219,6 +219,53 @@ void DrawBrowse(QPainter& p) {
   p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(30, 15), QPointF(27, 26)}));
 }
 
+void DrawImport(QPainter& p) {
+  // A sheet with an arrow coming into it from the left: the mirror of the export icon.
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(11.5, 4.5, 16, 23));
+  p.setPen(QPen(kOutline.lighter(160), 1.5));
+  for (double y : {10.0, 14.0, 18.0, 22.0}) p.drawLine(QPointF(16, y), QPointF(24, y));
+  QPen arrow(kBlue, 3.5);
+  arrow.setCapStyle(Qt::RoundCap);
+  arrow.setJoinStyle(Qt::RoundJoin);
+  p.setPen(arrow);
+  p.drawLine(QPointF(4, 16), QPointF(18, 16));
+  p.drawPolyline(QPolygonF({QPointF(13, 11), QPointF(18, 16), QPointF(13, 21)}));
+}
+
+void DrawStart(QPainter& p) {
+  // A green badge with the play triangle.
+  DrawBadge(p, kGreen);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygonF({QPointF(12.5, 9.5), QPointF(23, 16), QPointF(12.5, 22.5)}));
+}
+
+void DrawBatch(QPainter& p) {
+  // Three stacked sheets: many boards in one run.
+  for (int i = 2; i >= 0; --i) {
+    p.setPen(QPen(kOutline, 1.5));
+    p.setBrush(i == 0 ? QColor(Qt::white) : QColor(0xE4, 0xE8, 0xF0));
+    p.drawRect(QRectF(4.5 + 4 * i, 10.5 - 4 * i, 15, 18));
+  }
+  p.setPen(QPen(kBlue, 1.5));
+  for (double y : {15.0, 19.0, 23.0}) p.drawLine(QPointF(8, y), QPointF(16, y));
+}
+
+void DrawSelectionRows(QPainter& p, bool selected) {
+  // Three list rows, filled when chosen, outlined when not.
+  for (int i = 0; i < 3; ++i) {
+    p.setPen(QPen(selected ? kBlue.darker(130) : kOutline.lighter(140), 1.5));
+    p.setBrush(selected ? kBlue : QColor(Qt::white));
+    p.drawRect(QRectF(3.5, 5.5 + 8 * i, 25, 5));
+  }
+}
+
+void DrawSelectAll(QPainter& p) { DrawSelectionRows(p, true); }
+
+void DrawUnselectAll(QPainter& p) { DrawSelectionRows(p, false); }
+
 struct IconPainter {
   int id;
   void (*draw)(QPainter&);
@@ -236,6 +283,11 @@ constexpr IconPainter kPainters[] = {
     {kIconCurrentItem, DrawCurrentItem},
     {kIconStop, DrawStop},
     {kIconBrowse, DrawBrowse},
+    {kIconImport, DrawImport},
+    {kIconStart, DrawStart},
+    {kIconBatch, DrawBatch},
+    {kIconSelectAll, DrawSelectAll},
+    {kIconUnselectAll, DrawUnselectAll},
     {kIconMoveDown, DrawMoveDown},
     {kIconMoveUp, DrawMoveUp},
     {kIconResetDefaults, DrawResetDefaults},

@@ -36,6 +36,11 @@ enum IconId : int {
   kIconTwelveBoards = 480,
   kIconTwelveBoardsCurrent = 481,
   kIconBrowse = 445,
+  kIconImport = 399,
+  kIconStart = 442,
+  kIconBatch = 446,
+  kIconSelectAll = 448,
+  kIconUnselectAll = 449,
 };
 
 // The icon of a resource id; a null icon for an id that has none.

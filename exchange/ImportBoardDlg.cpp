@@ -30,14 +30,6 @@
 
 namespace {
 
-enum ImportIcon : int {
-  kIconImport = 399,
-  kIconViewResults = 395,
-  kIconBatch = 446,
-  kIconSelectAll = 448,
-  kIconUnselectAll = 449,
-};
-
 // The file dialog's filters. Linux names are case-sensitive, so each pattern comes in both cases.
 constexpr const char* kFileFilter =
     "Sudoku Files (.txt .msk .sdk .sol .spf .ss) (*.txt *.msk *.sdk *.sol *.spf *.ss *.TXT *.MSK *.SDK *.SOL *.SPF "
@@ -104,7 +96,7 @@ CImportBoardDlg::CImportBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
 
   m_pBatchGroup = new QGroupBox(body);
   m_pBatch = CShadeButton::MakeWithIcon(m_pBatchGroup, kIconBatch, true);
-  m_pViewResults = CShadeButton::MakeWithIcon(m_pBatchGroup, kIconViewResults, true);
+  m_pViewResults = CShadeButton::MakeWithIcon(m_pBatchGroup, kIconViewAttributes, true);
   m_pProgress = new QProgressBar(m_pBatchGroup);
   m_pProgress->setTextVisible(false);
   auto* batch = new QHBoxLayout(m_pBatchGroup);

@@ -41,11 +41,6 @@ enum MultiSolutionsControl : int {
   kIdUnselectAll = 2457,
 };
 
-enum MultiSolutionsIcon : int {
-  kIconSelectAll = 448,
-  kIconUnselectAll = 449,
-};
-
 // The headline's face, size and colour (0x00BBGGRR red).
 constexpr const char* kHeadlineFace = "Arial";
 constexpr int kHeadlinePointSize = 20;

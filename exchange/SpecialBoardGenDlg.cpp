@@ -28,13 +28,6 @@
 
 namespace {
 
-enum SpecialDlgIcon : int {
-  kIconImport = 399,
-  kIconStart = 442,
-  kIconSelectAll = 448,
-  kIconUnselectAll = 449,
-};
-
 constexpr const char* kSettingLastSolveTech = "LastSolveTech";
 constexpr int kTechniqueCount = 38;
 

@@ -204,7 +204,8 @@ TEST_F(ShadeButton, ShowsTheIconOfItsId) {
 }
 
 TEST(Icons, DrawsEveryIconOfTheProgramAndNoneForOtherIds) {
-  for (int id : {kIconProduct, kIconChecked, kIconUnchecked, kIconCancel, kIconOk, kIconCurrentItem, kIconStop}) {
+  for (int id : {kIconProduct, kIconChecked, kIconUnchecked, kIconCancel, kIconOk, kIconCurrentItem, kIconStop,
+                 kIconImport, kIconStart, kIconBatch, kIconSelectAll, kIconUnselectAll}) {
     const QImage image = TavruneIconPixmap(id, 32).toImage();
     ASSERT_FALSE(image.isNull()) << id;
     int opaque = 0;
