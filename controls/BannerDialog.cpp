@@ -58,6 +58,9 @@ void CBannerDialog::showEvent(QShowEvent* event) {
     QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
     if (QLayout* layout = this->layout()) layout->activate();
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    // adjustSize stops at two thirds of the screen; the layout would then widen the dialog after it was
+    // placed, past the screen's edge. Take the whole minimum now, so the placement sees the real size.
+    resize(size().expandedTo(minimumSizeHint()));
     ScreenFit::PlaceWindow(this, parentWidget());
   }
   QDialog::showEvent(event);
