@@ -25,6 +25,7 @@
 #endif
 
 #include "app/logic/Product.h"
+#include "controls/ControlId.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -50,14 +51,8 @@ constexpr std::array<Credit, 6> kCredits = {{
     {"Thanks for comments and debugging help to", "our testers", "https://www.harlox.com/"},
 }};
 
+using ui::Make;
 using ui::Text;
-
-template <typename T>
-T* Make(QWidget* parent, int controlId) {
-  auto* widget = new T(parent);
-  widget->setProperty("controlId", controlId);
-  return widget;
-}
 
 QPushButton* MakeLink(QWidget* parent, int controlId) {
   auto* link = Make<QPushButton>(parent, controlId);

@@ -13,6 +13,7 @@
 
 #include "app/UpdateCheck.h"
 #include "app/UpdateRules.h"
+#include "controls/ControlId.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -21,14 +22,8 @@
 
 namespace {
 
+using ui::Make;
 using ui::Text;
-
-template <typename T>
-T* Make(QWidget* parent, int controlId) {
-  auto* widget = new T(parent);
-  widget->setProperty("controlId", controlId);
-  return widget;
-}
 
 }  // namespace
 

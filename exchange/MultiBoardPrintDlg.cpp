@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "app/MessagePump.h"
+#include "controls/ControlId.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -60,14 +61,8 @@ constexpr std::array<SizeIcons, 4> kSizeIcons = {{{2, kIconTwoBoards, kIconTwoBo
 // Pump at most this often while the boards are made, so that the search does the work.
 constexpr qint64 kPumpIntervalMs = 30;
 
+using ui::Make;
 using ui::Text;
-
-template <typename T>
-T* Make(QWidget* parent, int controlId) {
-  auto* widget = new T(parent);
-  widget->setProperty("controlId", controlId);
-  return widget;
-}
 
 int IconFor(int boards, bool current) {
   for (const SizeIcons& icons : kSizeIcons)

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <new>
 
+#include "controls/ControlId.h"
 #include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
@@ -49,12 +50,7 @@ constexpr const char* kHeadlineColour = "#FF0000";
 using ui::Text;
 QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
-template <typename T>
-T* Make(QWidget* parent, int controlId) {
-  auto* widget = new T(parent);
-  widget->setProperty("controlId", controlId);
-  return widget;
-}
+using ui::Make;
 
 CShadeButton* MakeButton(QWidget* parent, int controlId, int iconId) {
   auto* button = CShadeButton::MakeWithIcon(parent, iconId, false);
