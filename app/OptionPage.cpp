@@ -8,6 +8,7 @@
 
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
+#include "controls/DialogKeys.h"
 #include "controls/Icons.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -71,15 +72,7 @@ void COptionPage::showEvent(QShowEvent* event) {
 
 void COptionPage::keyPressEvent(QKeyEvent* event) {
   // Enter and Escape belong to the page here: they must neither confirm nor cancel the dialog.
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
+  if (!ui::KeepDialogKeys(event)) QWidget::keyPressEvent(event);
 }
 
 CButtonColourPicker* COptionPage::MakePicker(int controlId, QWidget* parent) {

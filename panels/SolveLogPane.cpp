@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/LogViewerDlg.h"
+#include "controls/DialogKeys.h"
 #include "controls/UiText.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
@@ -172,13 +173,5 @@ void CSolveLogPane::OnStoreLog() {
 }
 
 void CSolveLogPane::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
+  if (!ui::KeepDialogKeys(event)) QWidget::keyPressEvent(event);
 }
