@@ -27,6 +27,9 @@ CDeleteBoardDlg::CDeleteBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   m_pDelete = new CShadeButton(body);
   m_pOk = new CShadeButton(body);
   m_pCancel = new CShadeButton(body);
+  // Enter confirms, as in the load dialog; otherwise Delete Board, the first button, took Enter and
+  // removed the clicked board.
+  m_pOk->setDefault(true);
   CBoardListView::LayOutBody(body, m_pGroup, m_pDelete, {m_pCancel, m_pOk});
 
   connect(m_pList, &CBoardListView::boardClicked, this, &CDeleteBoardDlg::OnClickList);

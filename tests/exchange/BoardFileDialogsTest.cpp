@@ -466,6 +466,17 @@ TEST_F(BoardFileDialogs, CancelLeavesTheBoardAndDeleteCancelKeepsEveryBoard) {
   EXPECT_EQ(Bytes(path), stored);
 }
 
+TEST_F(BoardFileDialogs, EnterInTheDeleteListConfirmsAndNeverDeletesTheClickedBoard) {
+  Store({{9, "A", false}, {9, "B", false}});
+  const std::string stored = Bytes(path);
+  auto dialog = OpenDelete();
+  ClickRow(dialog->BoardList(), 0);
+  QTest::keyClick(dialog->BoardList(), Qt::Key_Return);
+  EXPECT_EQ(dialog->BoardList()->topLevelItemCount(), 2);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Bytes(path), stored);
+}
+
 TEST_F(BoardFileDialogs, DeletingEveryBoardThenOkRemovesTheFile) {
   StoreRecords({{9, "Same", false}, {16, "Same", false}, {9, "Last", false}});
   auto dialog = OpenDelete();
