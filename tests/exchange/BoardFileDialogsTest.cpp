@@ -32,6 +32,7 @@
 #include "exchange/SaveBoardDlg.h"
 #include "exchange/logic/BoardDataFile.h"
 #include "exchange/logic/BoardRecords.h"
+#include "support/DriveDialogs.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -86,8 +87,6 @@ std::string Bytes(const std::string& path) {
   return data;
 }
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
 void ClickRow(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr) << row;
@@ -99,16 +98,6 @@ std::vector<std::string> Column(QTreeWidget* list, int column) {
   for (int i = 0; i < list->topLevelItemCount(); ++i)
     texts.push_back(list->topLevelItem(i)->text(column).toStdString());
   return texts;
-}
-
-// Runs f on the modal dialog of type T once it is open (the caller then runs the code that opens it).
-template <typename T>
-void WhenOpen(std::function<void(T&)> f) {
-  QTimer::singleShot(0, [f] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    f(*dialog);
-  });
 }
 
 // The header string, the version and the count that begin every board data file.

@@ -35,6 +35,7 @@
 #include "exchange/SpecialBoardGenDlg.h"
 #include "exchange/logic/ImportScanner.h"
 #include "exchange/logic/SpecialGeneration.h"
+#include "support/DriveDialogs.h"
 #include "support/TestHost.h"
 
 using namespace ExportText;
@@ -79,19 +80,9 @@ std::string Bytes(const std::string& path) {
   return data;
 }
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 // A radio button takes clicks on its mark and its text only.
 void ClickRadio(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-template <typename T>
-void WhenOpen(std::function<void(T&)> f) {
-  QTimer::singleShot(0, [f] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    f(*dialog);
-  });
 }
 
 class Export : public ::testing::Test {
