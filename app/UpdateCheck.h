@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "app/UpdateRules.h"
+#include "app/logic/UpdateRules.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/UpdateCheck.h"
-#include "app/UpdateRules.h"
+#include "app/logic/UpdateRules.h"
 #include "controls/ControlId.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"

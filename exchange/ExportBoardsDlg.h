@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exchange/ExportDlg.h"
-#include "exchange/ExportText.h"
+#include "exchange/logic/ExportText.h"
 
 class CFontListBox;
 

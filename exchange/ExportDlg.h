@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/BannerResizingDialog.h"
-#include "exchange/ExportText.h"
+#include "exchange/logic/ExportText.h"
 
 class CBoard;
 class CShadeButton;

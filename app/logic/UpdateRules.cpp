@@ -1,4 +1,4 @@
-#include "app/UpdateRules.h"
+#include "app/logic/UpdateRules.h"
 
 #include <algorithm>
 #include <cctype>

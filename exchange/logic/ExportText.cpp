@@ -1,4 +1,4 @@
-#include "exchange/ExportText.h"
+#include "exchange/logic/ExportText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/UpdateRules.h"
+#include "app/logic/UpdateRules.h"
 
 namespace {
 
