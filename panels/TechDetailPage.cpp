@@ -84,6 +84,9 @@ CTechDetailPage::CTechDetailPage(HintPage page, QWidget* parent) : QWidget(paren
   } else {
     box->addStretch(1);
   }
+  // Captions wrap rather than widen the page: a long translation would otherwise push the pane,
+  // and the board beside it, to another width at every hint of that page.
+  for (QLabel* label : findChildren<QLabel*>()) label->setWordWrap(true);
   LocalizeControls();
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -331,6 +333,21 @@ TEST(TechDetailPageTest, ColumnsKeepTheirCaptionsWhenThePageIsNarrow) {
     ASSERT_NE(list, nullptr);
     for (int c = 0; c < list->columnCount(); ++c)
       EXPECT_GE(list->horizontalHeader()->sectionSize(c), list->horizontalHeader()->sectionSizeHint(c)) << c;
+  }
+}
+
+// A long caption wraps inside the page instead of widening it, so the pane and the board beside
+// it keep their width from one hint to the next in every language.
+TEST(TechDetailPageTest, LongCaptionsWrapInsteadOfWideningThePage) {
+  const QString longText = QString("Long caption ").repeated(12);
+  for (int i = 0; i < kHintPageCount; ++i) {
+    SCOPED_TRACE(i);
+    CTechDetailPage page(static_cast<HintPage>(i));
+    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    for (QLabel* label : labels) label->setText(longText);
+    page.layout()->invalidate();
+    const int unwrapped = QFontMetrics(page.font()).horizontalAdvance(longText);
+    EXPECT_LT(page.minimumSizeHint().width(), unwrapped / 2);
   }
 }
 
