@@ -73,6 +73,8 @@ CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(
   m_pCountLabel = Make<QLabel>(m_pGroup, kIdCountLabel);
   m_pCount = Make<QLineEdit>(m_pGroup, kIdCount);
   m_pCount->setReadOnly(true);
+  // A figure only: the keyboard passes it by.
+  m_pCount->setFocusPolicy(Qt::NoFocus);
   m_pOnlyFirst = Make<QLabel>(m_pGroup, kIdOnlyFirst);
   m_pList = Make<QTreeWidget>(m_pGroup, kIdList);
   m_pList->setRootIsDecorated(false);
@@ -94,6 +96,8 @@ CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(
   m_pUnselectAll = MakeButton(body, kIdUnselectAll, kIconUnselectAll);
   m_pExport = MakeButton(body, kIdExport, kIconExport);
   m_pExit = MakeButton(body, kIdOk, kIconOk);
+  // Enter closes the dialog; otherwise Select All, the first button, took Enter.
+  m_pExit->setDefault(true);
 
   // The list takes every gain in size; the separator and the buttons stay along the bottom edge.
   // The separator has a row of its own above the buttons, so that the dialog fits a small screen.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -196,6 +197,21 @@ TEST(MultiSolutionsDlg, SelectionEnablesTheExportWhichHandsOverPlacedSolutionBoa
   // The export folder "None" stands for the program's own folder.
   EXPECT_EQ(dialog.m_strExportDirectory, FileSystem::ProgramDirectory() + "/");
   dialog.close();
+}
+
+TEST(MultiSolutionsDlg, EnterClosesTheDialogAndSelectsNothing) {
+  SolutionsFixture f;
+  f.SetUpTwoSolutions();
+  CMultiSolutionsDlg dialog;
+  dialog.m_pSolver = f.solver.get();
+  dialog.m_pBoard = f.board.get();
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.CountEdit()->focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(dialog.SolutionList()->selectedItems().isEmpty());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(MultiSolutionsDlg, AnEmptyBoardStopsAtFiftyAndShowsTheMoreThanHeadline) {
