@@ -71,15 +71,9 @@ RunResult RunTavrune(const std::vector<std::string>& args, Display display = Dis
   return result;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::string data;
-  FileSystem::ReadWholeFile(path, data);
-  return data;
-}
-
 // The file's lines; every line must end with CRLF.
 std::vector<std::string> ReadCrlfLines(const std::string& path) {
-  const std::string data = ReadFile(path);
+  const std::string data = FileBytes(path);
   std::vector<std::string> lines;
   std::size_t at = 0;
   while (at < data.size()) {
@@ -267,7 +261,7 @@ TEST_F(OffLineRun, WritesThePublishedLayouts) {
 }
 
 TEST_F(OffLineRun, PrintsTheExactHelpTextWithOrWithoutADisplay) {
-  const std::string expected = ReadFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/command-line-help.txt");
+  const std::string expected = FileBytes(std::string(TAVRUNE_TEST_DATA_DIR) + "/command-line-help.txt");
   ASSERT_FALSE(expected.empty());
   for (Display display : {Display::kOffscreen, Display::kNone}) {
     for (const char* flag : {"/?", "-h", "/Help"}) {
@@ -309,7 +303,7 @@ TEST_F(OffLineRun, ReplacesAnExistingFileOnlyWithEraseFile) {
   std::ofstream(out, std::ios::binary) << "old boards\r\n";
   const RunResult refused = RunTavrune({"/OUTPUT_FILE", out});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(ReadFile(out), "old boards\r\n");
+  EXPECT_EQ(FileBytes(out), "old boards\r\n");
 
   const RunResult replaced = RunTavrune({"/OUTPUT_FILE", out, "/ERASE_FILE", "/NUMBER", "2"});
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;

@@ -13,12 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const std::string& path) {
-  std::string data;
-  FileSystem::ReadWholeFile(path, data);
-  return data;
-}
-
 void Put(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
 // The names in a folder, so that a test sees whether anything was left beside the target.
@@ -43,14 +37,14 @@ TEST(FileReplacement, WritesThroughALinkAndTheLinkStaysALink) {
   fs::create_symlink("real.txt", dir + "/link.txt");
   ASSERT_TRUE(FileSystem::WriteFileAtomically(dir + "/link.txt", "new"));
   EXPECT_TRUE(fs::is_symlink(dir + "/link.txt"));
-  EXPECT_EQ(Read(dir + "/real.txt"), "new");
+  EXPECT_EQ(FileBytes(dir + "/real.txt"), "new");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"link.txt", "real.txt"}));
 
   // A link to a file that does not exist yet makes that file.
   fs::create_symlink("later.txt", dir + "/dangling.txt");
   ASSERT_TRUE(FileSystem::WriteFileAtomically(dir + "/dangling.txt", "made"));
   EXPECT_TRUE(fs::is_symlink(dir + "/dangling.txt"));
-  EXPECT_EQ(Read(dir + "/later.txt"), "made");
+  EXPECT_EQ(FileBytes(dir + "/later.txt"), "made");
 }
 
 TEST(FileReplacement, RefusesWhatIsNotARegularFile) {
@@ -82,7 +76,7 @@ TEST(FileReplacement, KeepsTheModeAndEveryHardLink) {
 
   fs::create_hard_link(path, dir + "/twin.txt");
   ASSERT_TRUE(FileSystem::WriteFileAtomically(path, "newer"));
-  EXPECT_EQ(Read(dir + "/twin.txt"), "newer");
+  EXPECT_EQ(FileBytes(dir + "/twin.txt"), "newer");
   EXPECT_EQ(fs::hard_link_count(path), 2u);
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"private.txt", "twin.txt"}));
 }
@@ -95,7 +89,7 @@ TEST(FileReplacement, ANameUpToTheLimitIsWritten) {
     std::string error;
     EXPECT_TRUE(FileSystem::WriteFileAtomically(path, "long", &error)) << error;
     EXPECT_EQ(FileSystem::CheckWritable(path), FileSystem::WriteCheck::kOk);
-    EXPECT_EQ(Read(path), "long");
+    EXPECT_EQ(FileBytes(path), "long");
     fs::remove(path);
   }
   const std::string tooLong = dir + "/" + std::string(256, 'n');
@@ -114,14 +108,14 @@ TEST(FileReplacement, UnfinishedOrFailedWritesLeaveTheOldFileAlone) {
     ASSERT_TRUE(file.Write("half"));
     EXPECT_NE(file.TempPath().find(dir + "/keep.txt.tmp"), std::string::npos);
   }  // never committed
-  EXPECT_EQ(Read(path), "precious");
+  EXPECT_EQ(FileBytes(path), "precious");
   {
     CFileSizeLimit full(4);
     std::string error;
     EXPECT_FALSE(FileSystem::WriteFileAtomically(path, "far too long for the disk", &error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
   }
-  EXPECT_EQ(Read(path), "precious");
+  EXPECT_EQ(FileBytes(path), "precious");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"keep.txt"}));
 }
 
@@ -131,7 +125,7 @@ TEST(FileReplacement, CheckWritableTellsWhyAndLeavesNothing) {
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/new.txt"), FileSystem::WriteCheck::kOk);
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/there.txt"), FileSystem::WriteCheck::kOk);
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/no/such/new.txt"), FileSystem::WriteCheck::kMissingFolder);
-  EXPECT_EQ(Read(dir + "/there.txt"), "kept");
+  EXPECT_EQ(FileBytes(dir + "/there.txt"), "kept");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"there.txt"}));
   EXPECT_EQ(FileSystem::WriteCheckText(FileSystem::WriteCheck::kMissingFolder), "Missing Folder");
 }

@@ -17,12 +17,6 @@ void WriteRaw(const std::string& text) {
   std::ofstream(Settings::FilePath(), std::ios::binary) << text;
 }
 
-std::string ReadRaw(const std::string& path) {
-  std::string data;
-  FileSystem::ReadWholeFile(path, data);
-  return data;
-}
-
 }  // namespace
 
 TEST(Registry, MissingValuesLeaveTheDefaultInPlace) {
@@ -94,7 +88,7 @@ TEST(Registry, AByteOrderMarkIsNoDamage) {
 TEST(Registry, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
   ASSERT_EQ(Settings::SetDword("Before", 1), 0);
-  const std::string before = ReadRaw(Settings::FilePath());
+  const std::string before = FileBytes(Settings::FilePath());
   {
     CFileSizeLimit full(8);
     EXPECT_NE(Settings::SetDword("During", 2), 0);
@@ -104,7 +98,7 @@ TEST(Registry, AFailedWriteIsToldOnceWithTheFileAndTheReason) {
   EXPECT_NE(TestHost().messages[0].find("The file " + Settings::FilePath() + " could not be written ("),
             std::string::npos)
       << TestHost().messages[0];
-  EXPECT_EQ(ReadRaw(Settings::FilePath()), before);
+  EXPECT_EQ(FileBytes(Settings::FilePath()), before);
   EXPECT_EQ(Settings::SetDword("After", 4), 0);
   EXPECT_EQ(Settings::GetDword("Before", 0), 1u);
 }
@@ -131,13 +125,13 @@ TEST(Registry, DamagedFileGivesDefaultsOnceAndIsKeptAside) {
 
   const std::string copy = Settings::FilePath() + ".damaged";
   ASSERT_TRUE(FileSystem::FileExists(copy));
-  EXPECT_EQ(ReadRaw(copy), damaged);
+  EXPECT_EQ(FileBytes(copy), damaged);
 
   // Writing starts a fresh file; the copy keeps what the user had.
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
   EXPECT_EQ(Settings::SetDword("ZoomRatio", 150), 0);
   EXPECT_EQ(Settings::GetDword("ZoomRatio", 0), 150u);
-  EXPECT_EQ(ReadRaw(copy), damaged);
+  EXPECT_EQ(FileBytes(copy), damaged);
   EXPECT_EQ(TestHost().messages.size(), 1u);
 }
 

@@ -81,12 +81,6 @@ void ExpectSameData(const CBoard& a, const CBoard& b) {
   EXPECT_EQ(a.m_strWordokuLetters, b.m_strWordokuLetters);
 }
 
-std::string Bytes(const std::string& path) {
-  std::string data;
-  FileSystem::ReadWholeFile(path, data);
-  return data;
-}
-
 void ClickRow(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr) << row;
@@ -182,7 +176,7 @@ class CRecordingLoadDlg : public CLoadBoardDlg {
 
 TEST_F(BoardFileDialogs, ThreeBoardsRoundTripThroughTheFileAndADeleteKeepsTheOthersBytes) {
   Store({{9, "Nine", false}, {16, "Sixteen", false}, {9, "Letters", true}});
-  const std::string before = Bytes(path);
+  const std::string before = FileBytes(path);
   ASSERT_FALSE(before.empty());
 
   for (const auto& [row, n, name, wordoku] :
@@ -223,7 +217,7 @@ TEST_F(BoardFileDialogs, ThreeBoardsRoundTripThroughTheFileAndADeleteKeepsTheOth
   const std::string nine = recordBytes(9, "Nine", false);
   const std::string sixteen = recordBytes(16, "Sixteen", false);
   const std::string letters = recordBytes(9, "Letters", true);
-  const std::string after = Bytes(path);
+  const std::string after = FileBytes(path);
   ASSERT_EQ(before.size(), kFileHeadSize + nine.size() + sixteen.size() + letters.size());
   EXPECT_EQ(before.substr(kFileHeadSize), nine + sixteen + letters);
   EXPECT_EQ(after.substr(0, kFileHeadSize - 4), before.substr(0, kFileHeadSize - 4));
@@ -287,7 +281,7 @@ TEST_F(BoardFileDialogs, TheDialogShowsForSaveAsAndForBoardsThatWereNeverNamed) 
 
 TEST_F(BoardFileDialogs, OverwriteAskedAndAnsweredBothWays) {
   Store({{9, "Easy one", false}});
-  const std::string stored = Bytes(path);
+  const std::string stored = FileBytes(path);
   CBoard board;
   FillBoard(board, 16, "Mine", true);
   CSaveBoardDlg dialog;
@@ -303,7 +297,7 @@ TEST_F(BoardFileDialogs, OverwriteAskedAndAnsweredBothWays) {
   Click(dialog.SaveButton());
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_EQ(TestHost().messages[0], "Board Easy one Already exists in Tavrune Data File !!! Overwrite Existing Data ?");
-  EXPECT_EQ(Bytes(path), stored);
+  EXPECT_EQ(FileBytes(path), stored);
   EXPECT_EQ(board.m_strName, "Mine");
   EXPECT_EQ(board.m_strDescription, "about Mine");
   EXPECT_EQ(board.m_nLevel, 5);
@@ -347,7 +341,7 @@ TEST_F(BoardFileDialogs, ALevelOutOfRangeShowsAsUnknown) {
 
 TEST_F(BoardFileDialogs, AFailedWriteNamesTheFileKeepsTheOldOneAndIsNotASave) {
   Store({{9, "Kept", false}});
-  const std::string stored = Bytes(path);
+  const std::string stored = FileBytes(path);
   CBoard board;
   FillBoard(board, 9, "New one", false);
   CSaveBoardDlg dialog;
@@ -364,7 +358,7 @@ TEST_F(BoardFileDialogs, AFailedWriteNamesTheFileKeepsTheOldOneAndIsNotASave) {
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find(path), std::string::npos);
-  EXPECT_EQ(Bytes(path), stored);
+  EXPECT_EQ(FileBytes(path), stored);
   EXPECT_EQ(board.m_strName, "New one");
   // The list still matches the file: a second try once there is room saves the board.
   Click(dialog.SaveButton());
@@ -394,7 +388,7 @@ TEST_F(BoardFileDialogs, AFileThatCouldNotBeReadIsNeverWritten) {
   EXPECT_FALSE(dialog->Deleted());
   ASSERT_EQ(TestHost().messages.size(), 2u);
   EXPECT_NE(TestHost().messages[1].find(path), std::string::npos);
-  EXPECT_EQ(Bytes(path), damaged);
+  EXPECT_EQ(FileBytes(path), damaged);
 }
 
 TEST_F(BoardFileDialogs, LoadPicksByMouseOnlyAndTakesTheFirstOfTwoNames) {
@@ -431,7 +425,7 @@ TEST_F(BoardFileDialogs, LoadPicksByMouseOnlyAndTakesTheFirstOfTwoNames) {
 
 TEST_F(BoardFileDialogs, CancelLeavesTheBoardAndDeleteCancelKeepsEveryBoard) {
   Store({{9, "A", false}, {9, "B", false}});
-  const std::string stored = Bytes(path);
+  const std::string stored = FileBytes(path);
   CBoard target;
   FillBoard(target, 16, "Mine", false);
   {
@@ -452,18 +446,18 @@ TEST_F(BoardFileDialogs, CancelLeavesTheBoardAndDeleteCancelKeepsEveryBoard) {
   EXPECT_EQ(dialog->BoardList()->topLevelItemCount(), 0);
   Click(dialog->CancelButton());
   EXPECT_FALSE(dialog->Deleted());
-  EXPECT_EQ(Bytes(path), stored);
+  EXPECT_EQ(FileBytes(path), stored);
 }
 
 TEST_F(BoardFileDialogs, EnterInTheDeleteListConfirmsAndNeverDeletesTheClickedBoard) {
   Store({{9, "A", false}, {9, "B", false}});
-  const std::string stored = Bytes(path);
+  const std::string stored = FileBytes(path);
   auto dialog = OpenDelete();
   ClickRow(dialog->BoardList(), 0);
   QTest::keyClick(dialog->BoardList(), Qt::Key_Return);
   EXPECT_EQ(dialog->BoardList()->topLevelItemCount(), 2);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(Bytes(path), stored);
+  EXPECT_EQ(FileBytes(path), stored);
 }
 
 TEST_F(BoardFileDialogs, DeletingEveryBoardThenOkRemovesTheFile) {

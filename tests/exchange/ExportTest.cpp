@@ -74,12 +74,6 @@ std::string ClueSymbols(const CBoard& board, bool letters, bool all = false) {
   return row;
 }
 
-std::string Bytes(const std::string& path) {
-  std::string data;
-  FileSystem::ReadWholeFile(path, data);
-  return data;
-}
-
 // A radio button takes clicks on its mark and its text only.
 void ClickRadio(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -224,16 +218,16 @@ TEST_F(Export, FileBytesAreCrLfLinesCutAtTheLineLimit) {
   const std::string path = folder + "/out.txt";
   std::string error;
   ASSERT_TRUE(WriteLines(path, {"ab\ncd", " ", ""}, error));
-  EXPECT_EQ(Bytes(path), "ab\r\ncd\r\n \r\n\r\n");
+  EXPECT_EQ(FileBytes(path), "ab\r\ncd\r\n \r\n\r\n");
   ASSERT_TRUE(WriteLines(path, {std::string(3000, 'x')}, error));
-  EXPECT_EQ(Bytes(path), std::string(kMaxLineLength, 'x') + "\r\n");
+  EXPECT_EQ(FileBytes(path), std::string(kMaxLineLength, 'x') + "\r\n");
 
   // A full disk: the old file stays whole and the error names it.
   {
     CFileSizeLimit full(100);
     EXPECT_FALSE(WriteLines(path, {std::string(500, 'y')}, error));
   }
-  EXPECT_EQ(Bytes(path), std::string(kMaxLineLength, 'x') + "\r\n");
+  EXPECT_EQ(FileBytes(path), std::string(kMaxLineLength, 'x') + "\r\n");
   EXPECT_NE(error.find(path), std::string::npos);
 }
 
@@ -249,12 +243,12 @@ TEST_F(Export, EveryFormatImportsBackAsTheSameBoard) {
         const std::string path = folder + "/round.txt";
         std::string error;
         ASSERT_TRUE(WriteLines(path, {SingleBoardText(*c.board, nullptr, format, options)}, error));
-        CImportScan scan = CImportScanner::ScanText(Bytes(path));
+        CImportScan scan = CImportScanner::ScanText(FileBytes(path));
         ASSERT_EQ(scan.boards.size(), 1u) << c.board->m_nSize << " " << format;
         EXPECT_EQ(scan.boards[0].ListRow(), ClueSymbols(*c.board, c.letters, all)) << format;
 
         ASSERT_TRUE(WriteLines(path, BoardListLines({c.board, c.board}, nullptr, format, options), error));
-        scan = CImportScanner::ScanText(Bytes(path));
+        scan = CImportScanner::ScanText(FileBytes(path));
         ASSERT_EQ(scan.boards.size(), 2u) << c.board->m_nSize << " list " << format;
         EXPECT_EQ(scan.boards[1].ListRow(), ClueSymbols(*c.board, c.letters, all || format == 0)) << format;
       }
@@ -288,7 +282,7 @@ TEST_F(Export, FileDialogWritesThePreviewAfterItsChecks) {
   std::string expected = dialog->PreviewText();
   for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2)
     expected.replace(at, 1, "\r\n");
-  EXPECT_EQ(Bytes(folder + "/board.msk"), expected + "\r\n");
+  EXPECT_EQ(FileBytes(folder + "/board.msk"), expected + "\r\n");
   EXPECT_EQ(TestHost().messages.size(), 1u);
 }
 
@@ -308,7 +302,7 @@ TEST_F(Export, QuestionsAnsweredCancelKeepTheDialogOpenAndTheFileWhole) {
   ASSERT_EQ(TestHost().messages.size(), 2u);
   EXPECT_EQ(TestHost().messages[1], "File Already Exist !!! Overwrite Existing File ?");
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(FileBytes(path), "old");
 
   // A write that fails names the file, keeps the dialog open and the old file whole.
   TestHost().answer = IDOK;
@@ -319,10 +313,10 @@ TEST_F(Export, QuestionsAnsweredCancelKeepTheDialogOpenAndTheFileWhole) {
   ASSERT_EQ(TestHost().messages.size(), 4u);
   EXPECT_NE(TestHost().messages[3].find(path), std::string::npos);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(FileBytes(path), "old");
 
   Click(dialog->OkButton());
-  EXPECT_EQ(Bytes(path), ClueSymbols(nine, false) + "\r\n");
+  EXPECT_EQ(FileBytes(path), ClueSymbols(nine, false) + "\r\n");
 }
 
 TEST_F(Export, OptionsChangeThePreviewAndExportAllOfAnUnsolvedBoardSaysWhatItWrites) {
@@ -388,7 +382,7 @@ TEST_F(Export, SolutionsModeWritesTheCluesThenTheSolution) {
   Click(list.OkButton());
   const std::string expected = ClueSymbols(nine, false) + "\r\n" + ClueSymbols(nine, false, true) + "\r\n" +
                                ClueSymbols(nine, false, true) + "\r\n";
-  EXPECT_EQ(Bytes(folder + "/solutions.txt"), expected);
+  EXPECT_EQ(FileBytes(folder + "/solutions.txt"), expected);
 }
 
 TEST_F(Export, ListDialogWritesExactlyItsPreviewLines) {
@@ -409,7 +403,7 @@ TEST_F(Export, ListDialogWritesExactlyItsPreviewLines) {
   for (const std::string& line : dialog.PreviewLines()) expected += line + "\r\n";
   EXPECT_EQ(dialog.Preview()->count(), 14);
   Click(dialog.OkButton());
-  EXPECT_EQ(Bytes(folder + "/report.ss"), expected);
+  EXPECT_EQ(FileBytes(folder + "/report.ss"), expected);
 }
 
 TEST_F(Export, ClipboardReceivesExactlyThePreview) {
@@ -520,7 +514,7 @@ TEST_F(Export, TheMainWindowsExportCommandsSayWhetherTheyExported) {
   });
   window.OnCommand(kIdExportFile);
   EXPECT_EQ(window.GetStatus().GetText(), "Board Exported Successfully to File . ");
-  EXPECT_EQ(Bytes(folder + "/from-menu.txt"), ClueSymbols(board, false) + "\r\n");
+  EXPECT_EQ(FileBytes(folder + "/from-menu.txt"), ClueSymbols(board, false) + "\r\n");
 }
 
 TEST_F(Export, SpecialGenerationResultsGoToTheListExportWithTheRunsCriteria) {

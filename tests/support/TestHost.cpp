@@ -7,6 +7,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/FileSystem.h"
+
 namespace {
 
 class CTestProgress : public IGenerationProgress {
@@ -75,6 +77,12 @@ std::string MakeTempDir(const std::string& tag) {
     auto dir = base / (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     if (std::filesystem::create_directory(dir)) return dir.string();
   }
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string data;
+  FileSystem::ReadWholeFile(path, data);
+  return data;
 }
 
 CFileSizeLimit::CFileSizeLimit(unsigned long bytes) {

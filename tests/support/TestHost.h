@@ -37,6 +37,8 @@ class CTestHost : public IEngineHost {
 CTestHost& TestHost();
 // A fresh, empty temporary directory for one test.
 std::string MakeTempDir(const std::string& tag);
+// The file's bytes as they are on disk; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
 
 // While one lives, no file of this process may grow past `bytes` (writes past it fail with EFBIG
 // instead of raising SIGXFSZ): a full disk that even a run as root cannot write around.
