@@ -122,6 +122,16 @@ std::string DescribeStep(const CSolveStep& step, int size) {
            Removals(g.remColumns, g.remRows, g.removedMasks, g.remCount, size);
   }
   if (kind >= kTechNakedQuadInBox && kind <= kTechNakedQuadInColumn) return Subset(step.nakedQuad, 4, size);
+  if (kind == kTechXWing) {
+    const StepXWing& g = step.xWing;
+    return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.columns, g.rows, 4) + " |" +
+           Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
+  if (kind == kTechYWing) {
+    const StepYWing& g = step.yWing;
+    return Digits(g.pivotDigits, 2) + " at " + Cells(g.columns, g.rows, 3) + " |" +
+           Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
   return kind == 0 ? "none" : "kind " + std::to_string(kind);
 }
 

@@ -50,6 +50,8 @@ std::string MaskText(int mask, int size);
 //   singles       "r2c3=5", for ids 1 and 4 followed by " box 0 at r1c1"
 //   locked        "<digit> at <first two pattern cells | the line cells> | <removals>"
 //   subsets       "<digits> at <pattern cells> | <removals>"
+//   X-Wing        "<digit> at <the four corners> | <removals>"
+//   Y-Wing        "<pivot digits> at <pivot> <first wing> <second wing> | <removals>"
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
 std::string DescribeStep(const CSolveStep& step, int size);
 

@@ -9,67 +9,61 @@
 
 #include "CandidateGrid.h"
 #include "SolverFixture.h"
+#include "TechniqueFixture.h"
 #include "engine/Technique.h"
 
 namespace {
 
-Cells Corners(const StepXWing& g) {
-  Cells cells;
-  for (int i = 0; i < 4; ++i) cells.emplace_back(g.columns[i], g.rows[i]);
-  return cells;
-}
-
-struct XWingCase {
-  const char* name;
-  std::vector<Cell> cells;
-  Cells corners;
-  Cells removals;  // in the order the step lists them
+// "=" first: every cell open and without candidates, then the pattern's cells.
+const TechniqueCase kXWingCases[] = {
+    {"Rows", kTechXWing, "= r2c3=19 r2c7=19 r6c3=19 r6c7=19 r1c3=19 r4c7=19 r8c3=19",
+     "1 at r2c3 r2c7 r6c3 r6c7 | r1c3-1 r4c7-1 r8c3-1"},
+    {"RowsThatRemoveNothingArePassedOver", kTechXWing,
+     "= r2c3=19 r2c7=19 r6c3=19 r6c7=19 r3c4=19 r3c9=19 r8c4=19 r8c9=19 r5c4=19", "1 at r3c4 r3c9 r8c4 r8c9 | r5c4-1"},
+    {"TwoRowsOfOneBandInTheSameTwoBoxes", kTechXWing, "= r1c1=19 r1c5=19 r3c2=19 r3c6=19 r2c3=19 r2c4=19 r2c8=19",
+     "1 at r1c1 r1c5 r3c2 r3c6 | r2c3-1 r2c4-1"},
+    {"ColumnsWalkedColumnByColumn", kTechXWing, "= r3c2=19 r7c2=19 r3c8=19 r7c8=19 r3c5=19 r7c1=19",
+     "1 at r3c2 r7c2 r3c8 r7c8 | r7c1-1 r3c5-1"},
+    {"TwoColumnsOfOneStackInTheSameTwoBoxes", kTechXWing, "= r1c1=19 r5c1=19 r2c3=19 r6c3=19 r3c2=19 r4c2=19 r8c2=19",
+     "1 at r1c1 r5c1 r2c3 r6c3 | r3c2-1 r4c2-1"},
 };
 
-TEST(XWing, EachSearchFindsItsPatternAndListsItsRemovalsInOrder) {
-  const std::vector<XWingCase> cases = {
-      {"rows",
-       {{2, 1, "19"}, {6, 1, "19"}, {2, 5, "19"}, {6, 5, "19"}, {2, 0, "19"}, {6, 3, "19"}, {2, 7, "19"}},
-       {{2, 1}, {6, 1}, {2, 5}, {6, 5}},
-       {{2, 0}, {6, 3}, {2, 7}}},
-      {"rows that remove nothing are passed over",
-       {{2, 1, "19"},
-        {6, 1, "19"},
-        {2, 5, "19"},
-        {6, 5, "19"},
-        {3, 2, "19"},
-        {8, 2, "19"},
-        {3, 7, "19"},
-        {8, 7, "19"},
-        {3, 4, "19"}},
-       {{3, 2}, {8, 2}, {3, 7}, {8, 7}},
-       {{3, 4}}},
-      {"two rows of one band in the same two boxes",
-       {{0, 0, "19"}, {4, 0, "19"}, {1, 2, "19"}, {5, 2, "19"}, {2, 1, "19"}, {3, 1, "19"}, {7, 1, "19"}},
-       {{0, 0}, {4, 0}, {1, 2}, {5, 2}},
-       {{2, 1}, {3, 1}}},
-      {"columns, walked column by column",
-       {{1, 2, "19"}, {1, 6, "19"}, {7, 2, "19"}, {7, 6, "19"}, {4, 2, "19"}, {0, 6, "19"}},
-       {{1, 2}, {1, 6}, {7, 2}, {7, 6}},
-       {{0, 6}, {4, 2}}},
-      {"two columns of one stack in the same two boxes",
-       {{0, 0, "19"}, {0, 4, "19"}, {2, 1, "19"}, {2, 5, "19"}, {1, 2, "19"}, {1, 3, "19"}, {1, 7, "19"}},
-       {{0, 0}, {0, 4}, {2, 1}, {2, 5}},
-       {{1, 2}, {1, 3}}},
-  };
-  for (const XWingCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    SolverFixture f;
-    SetCells(f, 9, test.cells);
-    CSolveStep step;
-    ASSERT_TRUE(f.solver->FindXWing(step));
-    EXPECT_EQ(step.kind, kTechXWing);
-    EXPECT_EQ(step.xWing.digit, 1);
-    EXPECT_EQ(Corners(step.xWing), test.corners);
-    EXPECT_EQ(Removals(step.xWing), test.removals);
-    for (auto [c, r] : test.removals) EXPECT_EQ(CandidatesAt(f, c, r), MaskOf("9"));
+// The wings are looked for in their order and the target loses z.
+const TechniqueCase kYWingCases[] = {
+    // The box walk meets r3c1 first, which points at r3c2; the walk down the column alone would
+    // have taken r1c2.
+    {"SecondWingThroughThePivotsBox", kTechYWing, "= r2c2=12 r2c6=13 r3c1=45 r3c2=23 r1c2=23 r3c6=39 r1c6=39",
+     "12 at r2c2 r2c6 r3c2 | r3c6-3"},
+    {"SecondWingDownThePivotsColumn", kTechYWing, "= r2c2=12 r2c6=13 r7c2=23 r7c6=34", "12 at r2c2 r2c6 r7c2 | r7c6-3"},
+    // A wing in the column and one in the row: the one in the row is met first as the first wing,
+    // and the target is the cell at its column and the column wing's row.
+    {"OneWingInTheRowOneInTheColumn", kTechYWing, "= r2c2=12 r5c2=13 r2c3=23 r1c3=56 r5c3=39",
+     "12 at r2c2 r2c3 r5c2 | r5c3-3"},
+};
+
+// The step as the table gives it, and every cell it lists has lost the digits it names.
+void ExpectWingCase(const TechniqueCase& c) {
+  ExpectCase(c);
+  CTechniqueFixture fixture(c.size);
+  fixture.Edit(c.edits);
+  ASSERT_TRUE(fixture.Apply(c.techniqueId));
+  const CSolveStep& step = *fixture.m_step;
+  const bool xWing = c.techniqueId == kTechXWing;
+  const int count = xWing ? step.xWing.remCount : step.yWing.remCount;
+  for (int i = 0; i < count; ++i) {
+    const int column = xWing ? step.xWing.remColumns[i] : step.yWing.remColumns[i];
+    const int row = xWing ? step.xWing.remRows[i] : step.yWing.remRows[i];
+    const int bits = xWing ? step.xWing.remBits[i] : step.yWing.remBits[i];
+    EXPECT_EQ(fixture.cell(column, row).candidates & bits, 0) << CellText(column, row);
   }
 }
+
+class XWingCase : public ::testing::TestWithParam<TechniqueCase> {};
+class YWingCase : public ::testing::TestWithParam<TechniqueCase> {};
+TEST_P(XWingCase, FindsItsStep) { ExpectWingCase(GetParam()); }
+TEST_P(YWingCase, FindsItsStep) { ExpectWingCase(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(XWing, XWingCase, ::testing::ValuesIn(kXWingCases), TechniqueCaseName());
+INSTANTIATE_TEST_SUITE_P(YWing, YWingCase, ::testing::ValuesIn(kYWingCases), TechniqueCaseName());
 
 TEST(XWing, ARowHoldingTheDigitAsAValueIsNoXWingRow) {
   // Row 1 still lists 1 in columns 2 and 6, as row 5 does; the value in (8, 1) rules it out.
@@ -106,56 +100,6 @@ TEST(XWing, SixteenBySixteenListsAllTwentyEightRemovals) {
   ASSERT_EQ(record.cellCount, 28);
   EXPECT_EQ(record.columns[27], 9);
   EXPECT_EQ(record.rows[27], 16);
-}
-
-struct YWingCase {
-  const char* name;
-  std::vector<Cell> cells;
-  Cells pivotAndWings;
-  std::pair<int, int> target;
-  int z;
-};
-
-TEST(YWing, WingsAreLookedForInTheirOrderAndTheTargetLosesZ) {
-  const std::vector<YWingCase> cases = {
-      // The box walk meets (0, 2) first, which points at (1, 2); the walk down the column alone
-      // would have taken (1, 0).
-      {"second wing through the pivot's box",
-       {{1, 1, "12"}, {5, 1, "13"}, {0, 2, "45"}, {1, 2, "23"}, {1, 0, "23"}, {5, 2, "39"}, {5, 0, "39"}},
-       {{1, 1}, {5, 1}, {1, 2}},
-       {5, 2},
-       3},
-      {"second wing down the pivot's column",
-       {{1, 1, "12"}, {5, 1, "13"}, {1, 6, "23"}, {5, 6, "34"}},
-       {{1, 1}, {5, 1}, {1, 6}},
-       {5, 6},
-       3},
-      // A wing in the column and one in the row: the one in the row is met first as the first
-      // wing, and the target is the cell at its column and the column wing's row.
-      {"one wing in the row, one in the column",
-       {{1, 1, "12"}, {1, 4, "13"}, {2, 1, "23"}, {2, 0, "56"}, {2, 4, "39"}},
-       {{1, 1}, {2, 1}, {1, 4}},
-       {2, 4},
-       3},
-  };
-  for (const YWingCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    SolverFixture f;
-    SetCells(f, 9, test.cells);
-    CSolveStep step;
-    ASSERT_TRUE(f.solver->FindYWing(step));
-    const StepYWing& g = step.yWing;
-    EXPECT_EQ(step.kind, kTechYWing);
-    Cells cells;
-    for (int i = 0; i < 3; ++i) cells.emplace_back(g.columns[i], g.rows[i]);
-    EXPECT_EQ(cells, test.pivotAndWings);
-    EXPECT_EQ(g.pivotDigits[0], 1);
-    EXPECT_EQ(g.pivotDigits[1], 2);
-    EXPECT_EQ(g.removedDigit, test.z);
-    EXPECT_EQ(Removals(g), (Cells{test.target}));
-    EXPECT_EQ(g.remBits[0], DigitBit(test.z));
-    EXPECT_FALSE(CandidatesAt(f, test.target.first, test.target.second) & DigitBit(test.z));
-  }
 }
 
 TEST(YWing, APivotWhoseRowHoldsAFirstWingIsNotTriedThroughItsColumn) {
