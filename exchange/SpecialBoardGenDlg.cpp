@@ -120,6 +120,9 @@ CSpecialBoardGenDlg::CSpecialBoardGenDlg(QWidget* parent) : CBannerResizingDialo
   m_pSelectAll = CShadeButton::MakeWithIcon(body, kIconSelectAll, true);
   m_pUnselectAll = CShadeButton::MakeWithIcon(body, kIconUnselectAll, true);
   m_pImport = CShadeButton::MakeWithIcon(body, kIconImport, true);
+  // Enter imports the chosen result. Without a default, Start took Enter and a new run wiped the
+  // results the user was choosing from. While Import is disabled Enter does nothing.
+  m_pImport->setDefault(true);
   m_pExport = CShadeButton::MakeWithIcon(body, kIconExport, true);
   m_pCancel = CShadeButton::MakeWithIcon(body, kIconCancel, true);
   auto* bottom = new QHBoxLayout;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <string>
@@ -170,6 +172,18 @@ TEST_F(SpecialBoardGenDlgTest, ACloseDuringARunStopsItFirst) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(SpecialBoardGenDlgTest, EnterOnAChosenRowImportsItAndNeverStartsANewRun) {
+  Choose(0, QStringLiteral("2"));
+  dialog.StartButton()->click();
+  ASSERT_EQ(dialog.ResultsList()->topLevelItemCount(), 2);
+  ChooseRow(1);
+  const QString chosenBoard = dialog.ResultsList()->topLevelItem(1)->text(6);
+  QTest::keyClick(dialog.ResultsList(), Qt::Key_Return);
+  EXPECT_EQ(dialog.ResultsList()->topLevelItemCount(), 2);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(board->m_nClues, chosenBoard.count(QRegularExpression(QStringLiteral("[1-9]"))));
 }
 
 TEST_F(SpecialBoardGenDlgTest, SortChangesReorderTheRowsAndKeepTheChosenOne) {
