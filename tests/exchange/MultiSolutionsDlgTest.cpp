@@ -35,6 +35,12 @@ struct SolutionsFixture {
 
   SolutionsFixture() { solver->m_pBoard = board.get(); }
 
+  // The dialog over this board and solver, as the main window opens it.
+  void Attach(CMultiSolutionsDlg& dialog) const {
+    dialog.m_pSolver = solver.get();
+    dialog.m_pBoard = board.get();
+  }
+
   void SetUp(int n, const std::string& clues) {
     solver->SetupBoard(n, 0, "", "None", nullptr, false, false);
     for (int i = 0; i < static_cast<int>(clues.size()); ++i)
@@ -128,8 +134,7 @@ TEST(MultiSolutionsDlg, TwoSolutionsAreListedAndTheSeparatorFollowsEveryRow) {
   SolutionsFixture f;
   f.SetUpTwoSolutions();
   CMultiSolutionsDlg dialog;
-  dialog.m_pSolver = f.solver.get();
-  dialog.m_pBoard = f.board.get();
+  f.Attach(dialog);
   dialog.show();
   EXPECT_EQ(dialog.Headline()->text().toStdString(),
             "Tavrune finds 2 solutions for this Board !!! Board Data is Questionnable ...");
@@ -164,8 +169,7 @@ TEST(MultiSolutionsDlg, SelectionEnablesTheExportWhichHandsOverPlacedSolutionBoa
   SolutionsFixture f;
   f.SetUpTwoSolutions();
   CRecordingDlg dialog;
-  dialog.m_pSolver = f.solver.get();
-  dialog.m_pBoard = f.board.get();
+  f.Attach(dialog);
   dialog.show();
   const std::vector<std::string> rows = ListColumn(dialog.SolutionList(), 1);
   EXPECT_FALSE(dialog.ExportButton()->isEnabled());
@@ -203,8 +207,7 @@ TEST(MultiSolutionsDlg, EnterClosesTheDialogAndSelectsNothing) {
   SolutionsFixture f;
   f.SetUpTwoSolutions();
   CMultiSolutionsDlg dialog;
-  dialog.m_pSolver = f.solver.get();
-  dialog.m_pBoard = f.board.get();
+  f.Attach(dialog);
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.CountEdit()->focusPolicy(), Qt::NoFocus);
@@ -219,8 +222,7 @@ TEST(MultiSolutionsDlg, AnEmptyBoardStopsAtFiftyAndShowsTheMoreThanHeadline) {
   f.SetUp(9, "");
   ASSERT_EQ(f.solver->m_nSolutions, 50);
   CMultiSolutionsDlg dialog;
-  dialog.m_pSolver = f.solver.get();
-  dialog.m_pBoard = f.board.get();
+  f.Attach(dialog);
   dialog.show();
   EXPECT_EQ(dialog.Headline()->text().toStdString(),
             "Tavrune finds more than 50 solutions for this Board !!! Board Data is Highly Questionnable ...");
@@ -256,8 +258,7 @@ TEST(MultiSolutionsDlg, TheCountLabelKeepsOneColonAndTheDialogOpensOnTheScreen) 
   for (const char* language : {"English", "French", "Spanish", "Dutch"}) {
     CLanguage::GetLanguage()->SetLanguage(language);
     CMultiSolutionsDlg dialog;
-    dialog.m_pSolver = f.solver.get();
-    dialog.m_pBoard = f.board.get();
+    f.Attach(dialog);
     dialog.show();
     QApplication::processEvents();
     const std::string label = dialog.CountLabel()->text().toStdString();
