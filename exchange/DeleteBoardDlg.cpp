@@ -31,6 +31,9 @@ CDeleteBoardDlg::CDeleteBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   // removed the clicked board.
   m_pOk->setDefault(true);
   CBoardListView::LayOutBody(body, m_pGroup, m_pDelete, {m_pCancel, m_pOk});
+  // Tab follows the buttons as they stand: Delete Board, Cancel, OK.
+  QWidget::setTabOrder(m_pDelete, m_pCancel);
+  QWidget::setTabOrder(m_pCancel, m_pOk);
 
   connect(m_pList, &CBoardListView::boardClicked, this, &CDeleteBoardDlg::OnClickList);
   connect(m_pDelete, &QPushButton::clicked, this, &CDeleteBoardDlg::OnDeleteBoard);

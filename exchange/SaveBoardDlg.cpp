@@ -54,6 +54,9 @@ CSaveBoardDlg::CSaveBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, paren
   bottom->addStretch(1);
   bottom->addWidget(m_pSave);
   bottom->addWidget(m_pCancel);
+  // Tab follows the buttons as they stand, Save Board first.
+  QWidget::setTabOrder(m_pLevel, m_pSave);
+  QWidget::setTabOrder(m_pSave, m_pCancel);
   auto* layout = new QVBoxLayout(body);
   layout->addWidget(m_pGroup);
   layout->addLayout(bottom);

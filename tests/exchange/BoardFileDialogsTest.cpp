@@ -449,6 +449,15 @@ TEST_F(BoardFileDialogs, CancelLeavesTheBoardAndDeleteCancelKeepsEveryBoard) {
   EXPECT_EQ(FileBytes(path), stored);
 }
 
+TEST_F(BoardFileDialogs, TabGoesThroughTheButtonsInTheOrderTheyStand) {
+  CSaveBoardDlg save;
+  EXPECT_EQ(save.LevelCombo()->nextInFocusChain(), save.SaveButton());
+  EXPECT_EQ(save.SaveButton()->nextInFocusChain(), save.CancelButton());
+  CDeleteBoardDlg remove;
+  EXPECT_EQ(remove.DeleteButton()->nextInFocusChain(), remove.CancelButton());
+  EXPECT_EQ(remove.CancelButton()->nextInFocusChain(), remove.OkButton());
+}
+
 TEST_F(BoardFileDialogs, EnterInTheDeleteListConfirmsAndNeverDeletesTheClickedBoard) {
   Store({{9, "A", false}, {9, "B", false}});
   const std::string stored = FileBytes(path);
