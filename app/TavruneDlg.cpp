@@ -1005,6 +1005,9 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
     case kIdBoardOptions:
     case kIdPageSetup:
       if (RunOptionsDialog(*m_pBoard, m_pSolveStep.get(), id == kIdPageSetup, this)) {
+        // The guess reads the solver's flag, and the solver stores its flag when it ends: both
+        // follow the box of the Solving page.
+        m_pBoardSolver->m_bAllowBruteForceTech = m_pBoard->m_bAllowBruteForceTech;
         m_pView->LayoutForClient();
         UpdateTitleAndMode();
       }

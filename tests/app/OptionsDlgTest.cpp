@@ -9,13 +9,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/AppearanceOptPages.h"
 #include "app/HeaderFooterOptDlg.h"
 #include "app/OptionsDlg.h"
 #include "app/SolvingOptPages.h"
+#include "app/TavruneDlg.h"
 #include "app/TechHierarchyDlg.h"
+#include "app/logic/MainMenu.h"
 #include "app/logic/OptionsModel.h"
 #include "controls/BoardPreviewButton.h"
 #include "controls/ButtonColourPicker.h"
@@ -248,6 +251,31 @@ void AddHierarchyAndClose(CTechHierarchyDlg& dialog) {
 void AddHierarchyAndCancel(CTechHierarchyDlg& dialog) {
   dialog.m_pNew->click();
   dialog.m_pCancel->click();
+}
+
+// The guess is the solver's to allow: the box on the Solving page reaches it at OK, and the solver's
+// own write of the setting at the end no longer takes the choice back.
+TEST_F(OptionsDlgTest, AllowingTheGuessReachesTheSolverAndStaysStored) {
+  Settings::SetDword("AllowBruteForceTech", 1);
+  {
+    CTavruneDlg window;
+    ASSERT_TRUE(window.OnInitDialog());
+    ASSERT_EQ(window.GetViewSolver()->m_bAllowBruteForceTech, 1);
+    QTimer::singleShot(0, [] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<COptionsDlg*>(widget); dialog && dialog->isVisible()) {
+          dialog->GetWorkingBoard().m_bAllowBruteForceTech = 0;
+          dialog->GetOkButton()->click();
+          return;
+        }
+      }
+    });
+    window.OnCommand(kIdBoardOptions);
+    EXPECT_EQ(window.GetBoard()->m_bAllowBruteForceTech, 0);
+    EXPECT_EQ(window.GetViewSolver()->m_bAllowBruteForceTech, 0);
+  }
+  EXPECT_EQ(Settings::GetDword("AllowBruteForceTech", 1), 0u);
+  Settings::SetDword("AllowBruteForceTech", 1);
 }
 
 TEST(TechHierarchyDlg, CloseSavesTheEditedTableAndCancelLeavesItAlone) {
