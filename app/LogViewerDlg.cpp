@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 #include <new>
 #include <stdexcept>
 
+#include "controls/DialogLayout.h"
 #include "controls/FontFaces.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
@@ -73,12 +73,7 @@ CLogViewerDlg::CLogViewerDlg(QWidget* parent) : CBannerResizingDialog(kTemplateI
   connect(m_pExit, &QPushButton::clicked, this, &QDialog::accept);
 
   // The text area takes every gain in size; the button row keeps its height at the bottom edge.
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_pExit);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup, 1);
-  layout->addLayout(buttons);
+  ui::LayOutGroupAboveButtons(body, m_pGroup, nullptr, {m_pExit});
 }
 
 CLogViewerDlg::~CLogViewerDlg() = default;

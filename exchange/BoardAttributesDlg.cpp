@@ -1,11 +1,11 @@
 #include "exchange/BoardAttributesDlg.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -39,12 +39,7 @@ CBoardAttributesDlg::CBoardAttributesDlg(QWidget* parent) : CBannerDialog(kTempl
   groupLayout->addWidget(m_pList);
 
   m_pExit = new CShadeButton(body);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_pExit);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup, 1);
-  layout->addLayout(buttons);
+  ui::LayOutGroupAboveButtons(body, m_pGroup, nullptr, {m_pExit});
   connect(m_pExit, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,7 +1,6 @@
 #include "exchange/BoardListView.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "engine/Language.h"
@@ -33,17 +32,6 @@ CBoardListView* CBoardListView::MakeInGroup(QGroupBox* group) {
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(list);
   return list;
-}
-
-void CBoardListView::LayOutBody(QWidget* body, QGroupBox* group, QWidget* leading,
-                                std::initializer_list<QWidget*> buttons) {
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(leading);
-  bottom->addStretch(1);
-  for (QWidget* button : buttons) bottom->addWidget(button);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(group, 1);
-  layout->addLayout(bottom);
 }
 
 void CBoardListView::SetHeadings() {

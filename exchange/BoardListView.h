@@ -4,7 +4,6 @@
 // picks nothing, so the dialogs follow boardClicked and not the current item.
 
 #include <QTreeWidget>
-#include <initializer_list>
 #include <vector>
 
 struct CBoardRecord;
@@ -18,9 +17,6 @@ class CBoardListView : public QTreeWidget {
 
   // A list that fills `group`, at the size both board dialogs show it.
   static CBoardListView* MakeInGroup(QGroupBox* group);
-  // Both board dialogs' body: `group` above one row with `leading` on the left and `buttons` on
-  // the right. The widgets are made by the caller, in the tab order it wants.
-  static void LayOutBody(QWidget* body, QGroupBox* group, QWidget* leading, std::initializer_list<QWidget*> buttons);
 
   // The headings in the language in use.
   void SetHeadings();

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QTimer>
 
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -30,7 +31,7 @@ CDeleteBoardDlg::CDeleteBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, p
   // Enter confirms, as in the load dialog; otherwise Delete Board, the first button, took Enter and
   // removed the clicked board.
   m_pOk->setDefault(true);
-  CBoardListView::LayOutBody(body, m_pGroup, m_pDelete, {m_pCancel, m_pOk});
+  ui::LayOutGroupAboveButtons(body, m_pGroup, m_pDelete, {m_pCancel, m_pOk});
   // Tab follows the buttons as they stand: Delete Board, Cancel, OK.
   QWidget::setTabOrder(m_pDelete, m_pCancel);
   QWidget::setTabOrder(m_pCancel, m_pOk);

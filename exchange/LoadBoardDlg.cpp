@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QTimer>
 
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -28,7 +29,7 @@ CLoadBoardDlg::CLoadBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, paren
   m_pAttributes = new CShadeButton(body);
   m_pCancel = new CShadeButton(body);
   m_pOk = new CShadeButton(body);
-  CBoardListView::LayOutBody(body, m_pGroup, m_pCluesOnly, {m_pAttributes, m_pCancel, m_pOk});
+  ui::LayOutGroupAboveButtons(body, m_pGroup, m_pCluesOnly, {m_pAttributes, m_pCancel, m_pOk});
 
   connect(m_pList, &CBoardListView::boardClicked, this, &CLoadBoardDlg::OnClickList);
   connect(m_pCluesOnly, &QCheckBox::toggled, this, [this](bool on) { m_bRetrieveOnlyClues = on; });
