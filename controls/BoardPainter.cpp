@@ -61,25 +61,21 @@ QString SymbolText(const CBoard& board, int value) {
 
 bool IsAlternateBox(int col, int row, int box) { return (col / box) % 2 != (row / box) % 2; }
 
+// The screen and the print settings name their fields alike; one reading serves both.
+template <typename Settings>
+BoardPaintSettings PaintSettingsOf(const Settings& s) {
+  return {s.bShowGrid != 0,        s.crBoxColour,         s.crGridColour,          s.crBackgroundColour,
+          s.bAlternateColour != 0, s.crBlockStartColour,  s.crBlockEndColour,      s.nBlockFading,
+          s.crAltBlockStartColour, s.crAltBlockEndColour, s.nAltBlockFading,       s.crCluesColour,
+          s.crGivensColour,        s.crMarkColour,        s.crMarkAltColour,       s.crHighLightColour,
+          s.bShowHelper != 0,      s.bShowMistakes != 0,  s.crMistakesStartColour, s.crMistakesEndColour,
+          s.nMistakesFading};
+}
+
 }  // namespace
 
 BoardPaintSettings BoardPaintSettings::For(const CBoard& board, bool bPrinting) {
-  const BoardScreenSettings& sc = board.m_screen;
-  const BoardPrintSettings& pr = board.m_print;
-  if (!bPrinting) {
-    return {sc.bShowGrid != 0,        sc.crBoxColour,         sc.crGridColour,          sc.crBackgroundColour,
-            sc.bAlternateColour != 0, sc.crBlockStartColour,  sc.crBlockEndColour,      sc.nBlockFading,
-            sc.crAltBlockStartColour, sc.crAltBlockEndColour, sc.nAltBlockFading,       sc.crCluesColour,
-            sc.crGivensColour,        sc.crMarkColour,        sc.crMarkAltColour,       sc.crHighLightColour,
-            sc.bShowHelper != 0,      sc.bShowMistakes != 0,  sc.crMistakesStartColour, sc.crMistakesEndColour,
-            sc.nMistakesFading};
-  }
-  return {pr.bShowGrid != 0,        pr.crBoxColour,         pr.crGridColour,          pr.crBackgroundColour,
-          pr.bAlternateColour != 0, pr.crBlockStartColour,  pr.crBlockEndColour,      pr.nBlockFading,
-          pr.crAltBlockStartColour, pr.crAltBlockEndColour, pr.nAltBlockFading,       pr.crCluesColour,
-          pr.crGivensColour,        pr.crMarkColour,        pr.crMarkAltColour,       pr.crHighLightColour,
-          pr.bShowHelper != 0,      pr.bShowMistakes != 0,  pr.crMistakesStartColour, pr.crMistakesEndColour,
-          pr.nMistakesFading};
+  return bPrinting ? PaintSettingsOf(board.m_print) : PaintSettingsOf(board.m_screen);
 }
 
 CBoardPainter::~CBoardPainter() = default;
