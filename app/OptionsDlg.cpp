@@ -42,13 +42,6 @@ bool IsPrintOnly(int page) { return page == COptionsDlg::kPageHeader || page == 
 
 using ui::Text;
 
-CShadeButton* MakeButton(QWidget* parent, int icon) {
-  auto* button = new CShadeButton(parent);
-  button->SetStandardShade();
-  if (icon) button->SetIconId(icon);
-  return button;
-}
-
 }  // namespace
 
 COptionsDlg::COptionsDlg(QWidget* parent) : CBannerResizingDialog(kTemplateId, parent) {
@@ -73,7 +66,7 @@ bool COptionsDlg::OnInitDialog() {
   auto* outer = new QVBoxLayout(body);
   auto* middle = new QHBoxLayout;
   auto* column = new QVBoxLayout;
-  for (int k = 0; k < kPageCount; ++k) m_buttons[k] = MakeButton(body, 0);
+  for (int k = 0; k < kPageCount; ++k) m_buttons[k] = CShadeButton::MakeShaded(body, 0);
   for (int page : kButtonColumn) {
     // In the print variant the Header and Footer buttons stand where Solving and Wordoku stand.
     int shown = page;
@@ -123,10 +116,10 @@ bool COptionsDlg::OnInitDialog() {
   outer->addLayout(middle, 1);
 
   auto* buttons = new QHBoxLayout;
-  m_pReset = MakeButton(body, 369);
-  m_pCopy = MakeButton(body, 453);
-  m_pOk = MakeButton(body, kIconOk);
-  m_pCancel = MakeButton(body, kIconCancel);
+  m_pReset = CShadeButton::MakeShaded(body, 369);
+  m_pCopy = CShadeButton::MakeShaded(body, 453);
+  m_pOk = CShadeButton::MakeShaded(body, kIconOk);
+  m_pCancel = CShadeButton::MakeShaded(body, kIconCancel);
   m_pOk->setText(QStringLiteral("OK"));
   m_pCancel->setText(QStringLiteral("Cancel"));
   m_pOk->setDefault(true);

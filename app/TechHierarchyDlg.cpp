@@ -25,13 +25,6 @@ constexpr int kTemplateId = 365;
 
 using ui::Text;
 
-CShadeButton* MakeButton(QWidget* parent, int icon) {
-  auto* button = new CShadeButton(parent);
-  button->SetStandardShade();
-  button->SetIconId(icon);
-  return button;
-}
-
 }  // namespace
 
 CTechHierarchyDlg::CTechHierarchyDlg(const CBoardSolver& solver, QWidget* parent)
@@ -51,11 +44,11 @@ bool CTechHierarchyDlg::OnInitDialog() {
   m_pCount = new QLineEdit(m_pFileGroup);
   m_pCount->setReadOnly(true);
   m_pCount->setMaximumWidth(60);
-  m_pNew = MakeButton(m_pFileGroup, kIconNew);
-  m_pFirst = MakeButton(m_pFileGroup, kIconFirst);
-  m_pPrevious = MakeButton(m_pFileGroup, kIconPrevious);
-  m_pNext = MakeButton(m_pFileGroup, kIconNext);
-  m_pLast = MakeButton(m_pFileGroup, kIconLast);
+  m_pNew = CShadeButton::MakeShaded(m_pFileGroup, kIconNew);
+  m_pFirst = CShadeButton::MakeShaded(m_pFileGroup, kIconFirst);
+  m_pPrevious = CShadeButton::MakeShaded(m_pFileGroup, kIconPrevious);
+  m_pNext = CShadeButton::MakeShaded(m_pFileGroup, kIconNext);
+  m_pLast = CShadeButton::MakeShaded(m_pFileGroup, kIconLast);
   file->addWidget(m_pCountLabel);
   file->addWidget(m_pCount);
   file->addWidget(m_pNew);
@@ -77,10 +70,10 @@ bool CTechHierarchyDlg::OnInitDialog() {
   m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pList->setUniformRowHeights(true);
   m_pList->setMinimumSize(380, 360);
-  m_pMoveUp = MakeButton(m_pTechGroup, kIconMoveUp);
-  m_pMoveDown = MakeButton(m_pTechGroup, kIconMoveDown);
-  m_pReverse = MakeButton(m_pTechGroup, kIconReverse);
-  m_pReset = MakeButton(m_pTechGroup, kIconResetDefaults);
+  m_pMoveUp = CShadeButton::MakeShaded(m_pTechGroup, kIconMoveUp);
+  m_pMoveDown = CShadeButton::MakeShaded(m_pTechGroup, kIconMoveDown);
+  m_pReverse = CShadeButton::MakeShaded(m_pTechGroup, kIconReverse);
+  m_pReset = CShadeButton::MakeShaded(m_pTechGroup, kIconResetDefaults);
   auto* side = new QVBoxLayout;
   for (CShadeButton* b : {m_pMoveUp, m_pMoveDown, m_pReverse, m_pReset}) side->addWidget(b);
   side->addStretch(1);
@@ -97,8 +90,8 @@ bool CTechHierarchyDlg::OnInitDialog() {
   outer->addWidget(m_pDefault);
   outer->addWidget(m_pBruteForceLast);
   auto* buttons = new QHBoxLayout;
-  m_pClose = MakeButton(body, kIconOk);
-  m_pCancel = MakeButton(body, kIconCancel);
+  m_pClose = CShadeButton::MakeShaded(body, kIconOk);
+  m_pCancel = CShadeButton::MakeShaded(body, kIconCancel);
   buttons->addStretch(1);
   buttons->addWidget(m_pClose);
   buttons->addWidget(m_pCancel);

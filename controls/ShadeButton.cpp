@@ -46,6 +46,13 @@ void CShadeButton::SetIconId(int id) {
   setIcon(TavruneIcon(id));
 }
 
+CShadeButton* CShadeButton::MakeShaded(QWidget* parent, int iconId) {
+  auto* button = new CShadeButton(parent);
+  button->SetStandardShade();
+  if (iconId) button->SetIconId(iconId);
+  return button;
+}
+
 CShadeButton* CShadeButton::MakeWithIcon(QWidget* parent, int iconId, bool fixedSize) {
   auto* button = new CShadeButton(parent);
   button->setProperty(kPendingIconProperty, iconId);

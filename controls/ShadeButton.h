@@ -32,6 +32,8 @@ class CShadeButton : public QPushButton {
   bool IsShaded() const { return m_bShaded; }
   // Shows one of the program's icons (see controls/Icons.h) left of the text.
   void SetIconId(int id);
+  // A button with the standard shade at once and the icon of that id (none for 0).
+  static CShadeButton* MakeShaded(QWidget* parent, int iconId);
   // A button whose icon waits for ShadeWithIcons: a window sets its texts first so that each shade
   // is made for the size its text gives the button. fixedSize keeps the button at that size, as a
   // stretched one would show its shade cut short.
