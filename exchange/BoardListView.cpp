@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "controls/UiText.h"
 #include "engine/Language.h"
 #include "exchange/logic/BoardDataFile.h"
 #include "exchange/logic/BoardRecords.h"
@@ -11,7 +12,7 @@ namespace {
 
 enum BoardListColumn : int { kColumnNumber, kColumnName, kColumnDescription, kColumnLevel, kColumnCount };
 
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
+using ui::Qs;
 
 }  // namespace
 

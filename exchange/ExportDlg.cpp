@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* kBrowseTitle = "Select Directory for Board Export";
 
+using ui::Qs;
 using ui::Text;
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The folder offered when none is stored: the user's documents, else the home folder; never the
 // program's own folder, which is no place for the user's files.

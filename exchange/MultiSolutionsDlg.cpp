@@ -47,8 +47,8 @@ constexpr const char* kHeadlineFace = "Arial";
 constexpr int kHeadlinePointSize = 20;
 constexpr const char* kHeadlineColour = "#FF0000";
 
+using ui::Qs;
 using ui::Text;
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 using ui::Make;
 

@@ -23,8 +23,8 @@ namespace {
 constexpr std::array<const char*, 7> kLevelEntries = {"Unknown", "Very Easy", "Easy ",   "Medium",
                                                       "Hard",    "Very hard", "Fiendish"};
 
+using ui::Qs;
 using ui::Text;
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -30,8 +30,8 @@ constexpr int kColumns = 3;
 constexpr std::array<unsigned, kColumns> kStatisticsColumns = {str::kIndex, str::kTechnique, str::kNumberOfCalls};
 constexpr std::array<unsigned, kColumns> kStepLogColumns = {str::kIndex, str::kTechnique, str::kDescription_20430};
 
+using ui::Qs;
 using ui::Text;
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 QTreeWidget* MakeList(QWidget* parent, int controlId) {
   auto* list = new QTreeWidget(parent);
