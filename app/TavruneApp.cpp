@@ -7,6 +7,7 @@
 
 #include "app/Clipboard.h"
 #include "app/QtEngineHost.h"
+#include "app/QtTranslations.h"
 #include "app/SplashDlg.h"
 #include "app/TavruneDlg.h"
 #include "app/TerminalOffLineProgress.h"
@@ -67,6 +68,7 @@ int CTavruneApp::InitInstance(const std::vector<std::string>& args) {
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
   RegGetString(HKEY_CURRENT_USER, kSettingsKey, "LanguageName", &language);
   CLanguage::GetLanguage()->SetLanguage(language);
+  InstallQtTranslations(language);
 
   CTavruneCommandLineInfo info;
   info.ParseCommandLine(args);

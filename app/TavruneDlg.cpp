@@ -34,6 +34,7 @@
 #include "app/Clipboard.h"
 #include "app/GetTechniqueDlg.h"
 #include "app/OptionsDlg.h"
+#include "app/QtTranslations.h"
 #include "app/TechHierarchyDlg.h"
 #include "app/UpdateCheck.h"
 #include "app/ValueButtonBar.h"
@@ -635,6 +636,7 @@ QMenu* CTavruneDlg::GetPopup(int index) const {
 void CTavruneDlg::ApplyLanguage(unsigned menuId, const std::string& languageName) {
   setUpdatesEnabled(false);
   CLanguage::GetLanguage()->SetLanguage(languageName);
+  InstallQtTranslations(languageName);
   BuildMenu(CMainMenu::LanguageIndexOfMenu(menuId));
   if (m_pBoardSolver) m_pBoardSolver->m_activeHierarchy.ReloadTechniqueNames();
   ReloadControlTexts();
