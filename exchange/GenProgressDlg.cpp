@@ -8,6 +8,7 @@
 
 #include "app/MessagePump.h"
 #include "controls/Icons.h"
+#include "controls/ReadOnlyEdit.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
 #include "engine/Language.h"
@@ -16,13 +17,7 @@ namespace {
 
 using ui::Text;
 
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, int controlId) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  edit->setProperty("controlId", controlId);
-  return edit;
-}
+using ui::MakeReadOnlyEdit;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "app/LogViewerDlg.h"
 #include "controls/FontListBox.h"
 #include "controls/Icons.h"
+#include "controls/ReadOnlyEdit.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
 #include "engine/Board.h"
@@ -43,10 +44,7 @@ constexpr int kPumpIntervalMs = 30;
 using ui::Text;
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  // Figures only: the keyboard passes them by, so the dialog opens with the focus on a control.
-  edit->setFocusPolicy(Qt::NoFocus);
+  auto* edit = ui::MakeReadOnlyEdit(parent);
   edit->setMaximumWidth(90);
   return edit;
 }

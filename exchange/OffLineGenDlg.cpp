@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "controls/ReadOnlyEdit.h"
 #include "engine/Language.h"
 
 namespace {
@@ -27,10 +28,7 @@ constexpr std::array<FormatEntry, 5> kFormatNames = {{
 }};
 
 QLineEdit* MakeReadOnlyEdit(QWidget* parent, int controlId) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  edit->setProperty("controlId", controlId);
+  auto* edit = ui::MakeReadOnlyEdit(parent, controlId);
   edit->setMinimumWidth(260);
   return edit;
 }
