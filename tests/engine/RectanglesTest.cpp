@@ -8,6 +8,7 @@
 
 #include "CandidateGrid.h"
 #include "SolverFixture.h"
+#include "TechniqueFixture.h"
 #include "engine/Technique.h"
 
 namespace {
@@ -18,38 +19,33 @@ std::vector<std::string> Rows(std::vector<std::string> top, int n = 9) {
   return top;
 }
 
-struct TypeICase {
-  const char* name;
-  std::vector<std::string> rows;
-  int targetColumn, targetRow;
-  int kept;  // the target's candidates after the step
+// Type I: the one corner with more than the pair loses the pair. "=" first: every cell open and
+// without candidates, then the rectangle's corners.
+const TechniqueCase kTypeICases[] = {
+    {"DInTwoBoxesOfOneBand", kTechUniqueRectangle1, "= r1c1=12 r1c4=12 r2c1=12 r2c4=123",
+     "12 at r1c1 r2c1 r1c4 r2c4 | r2c4-12"},
+    {"B", kTechUniqueRectangle1, "= r1c1=12 r1c4=124 r2c1=12 r2c4=12", "12 at r1c1 r2c1 r1c4 r2c4 | r1c4-12"},
+    {"C", kTechUniqueRectangle1, "= r1c1=12 r1c4=12 r2c1=125 r2c4=12", "12 at r1c1 r2c1 r1c4 r2c4 | r2c1-12"},
+    {"TwoBoxesOfOneStack", kTechUniqueRectangle1, "= r1c1=12 r1c2=12 r4c1=12 r4c2=1259",
+     "12 at r1c1 r4c1 r1c2 r4c2 | r4c2-12"},
 };
 
-TEST(UniqueRectangle, TypeIRemovesThePairFromTheOneCornerWithMore) {
-  const std::vector<TypeICase> cases = {
-      {"D in two boxes of one band", Rows({"12 . . 12 . . . . .", "12 . . 123 . . . . ."}), 3, 1, MaskOf("3")},
-      {"B", Rows({"12 . . 124 . . . . .", "12 . . 12 . . . . ."}), 3, 0, MaskOf("4")},
-      {"C", Rows({"12 . . 12 . . . . .", "125 . . 12 . . . . ."}), 0, 1, MaskOf("5")},
-      {"two boxes of one stack",
-       Rows({"12 12 . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "12 1259 . . . . . . ."}), 1, 3,
-       MaskOf("59")},
-  };
-  for (const TypeICase& test : cases) {
-    SCOPED_TRACE(test.name);
-    SolverFixture f;
-    SetCandidateGrid(f, test.rows);
-    CSolveStep step;
-    ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
-    EXPECT_EQ(step.kind, kTechUniqueRectangle1);
-    EXPECT_EQ(step.rectangle.targetColumn, test.targetColumn);
-    EXPECT_EQ(step.rectangle.targetRow, test.targetRow);
-    EXPECT_EQ(step.rectangle.pairMask, MaskOf("12"));
-    EXPECT_EQ(step.rectangle.pairDigits[0], 1);
-    EXPECT_EQ(step.rectangle.pairDigits[1], 2);
-    EXPECT_EQ(CandidatesAt(f, test.targetColumn, test.targetRow), test.kept);
-    EXPECT_EQ(CountAt(f, test.targetColumn, test.targetRow), std::popcount(static_cast<unsigned>(test.kept)));
-  }
+// The step as the table gives it, and the target keeps exactly what it held beside the pair.
+void ExpectTypeICase(const TechniqueCase& c) {
+  ExpectCase(c);
+  CTechniqueFixture fixture(c.size);
+  fixture.Edit(c.edits);
+  ASSERT_TRUE(fixture.Apply(c.techniqueId));
+  const StepRectangle& g = fixture.m_step->rectangle;
+  const int before = fixture.m_before[g.targetColumn][g.targetRow].candidates;
+  const CBoardCell& target = fixture.cell(g.targetColumn, g.targetRow);
+  EXPECT_EQ(target.candidates, before & ~g.pairMask);
+  EXPECT_EQ(target.count, std::popcount(static_cast<unsigned>(before & ~g.pairMask)));
 }
+
+class TypeICase : public ::testing::TestWithParam<TechniqueCase> {};
+TEST_P(TypeICase, FindsItsStep) { ExpectTypeICase(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(UniqueRectangle, TypeICase, ::testing::ValuesIn(kTypeICases), TechniqueCaseName());
 
 TEST(UniqueRectangle, CornersAreStoredInTheOrderACBDOfTheirColumnsAndRows) {
   SolverFixture f;

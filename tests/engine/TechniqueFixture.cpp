@@ -122,6 +122,11 @@ std::string DescribeStep(const CSolveStep& step, int size) {
            Removals(g.remColumns, g.remRows, g.removedMasks, g.remCount, size);
   }
   if (kind >= kTechNakedQuadInBox && kind <= kTechNakedQuadInColumn) return Subset(step.nakedQuad, 4, size);
+  if (kind == kTechUniqueRectangle1) {
+    const StepRectangle& g = step.rectangle;
+    return Digits(g.pairDigits, 2) + " at " + Cells(g.type1Columns, g.type1Rows, 4) + " | " +
+           CellText(g.targetColumn, g.targetRow) + "-" + MaskText(g.pairMask, size);
+  }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;
     return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.columns, g.rows, 4) + " |" +

@@ -50,6 +50,7 @@ std::string MaskText(int mask, int size);
 //   singles       "r2c3=5", for ids 1 and 4 followed by " box 0 at r1c1"
 //   locked        "<digit> at <first two pattern cells | the line cells> | <removals>"
 //   subsets       "<digits> at <pattern cells> | <removals>"
+//   rectangle I   "<pair> at <corners A C B D> | <the corner that loses the pair>"
 //   X-Wing        "<digit> at <the four corners> | <removals>"
 //   Y-Wing        "<pivot digits> at <pivot> <first wing> <second wing> | <removals>"
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
