@@ -19,6 +19,7 @@
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Registry.h"
+#include "support/MainWindowTest.h"
 
 namespace {
 
@@ -130,19 +131,15 @@ TEST(CellPadTest, PlacementTriesTheCornersAndStaysOnScreen) {
   EXPECT_EQ(kept.right, 1200);
 }
 
-class CellPadWindowTest : public ::testing::Test {
+class CellPadWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_dialog.show();
     QApplication::processEvents();
     m_dialog.GenerateBoard(1, 0);
     QApplication::processEvents();
   }
-
-  CBoard& Board() { return *m_dialog.GetBoard(); }
-  CTavruneView& View() { return *m_dialog.GetView(); }
 
   // An open cell with at least two candidates.
   std::pair<int, int> OpenCell() {
@@ -171,7 +168,6 @@ class CellPadWindowTest : public ::testing::Test {
     QApplication::sendEvent(View().viewport(), &e);
   }
 
-  CTavruneDlg m_dialog;
   bool m_bPadSeen = false;
 };
 

@@ -23,6 +23,7 @@
 #include "engine/BoardSolver.h"
 #include "engine/Registry.h"
 #include "exchange/MultiBoardPrintDlg.h"
+#include "support/MainWindowTest.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -69,11 +70,10 @@ class CFailingTarget : public IPrintTarget {
   int m_nPage = 1;
 };
 
-class PrintingTest : public ::testing::Test {
+class PrintingTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_dialog.resize(1000, 700);
     m_dialog.show();
     QApplication::processEvents();
@@ -87,7 +87,6 @@ class PrintingTest : public ::testing::Test {
   }
 
   QString Pdf(const char* name) const { return m_dir + "/" + name + ".pdf"; }
-  CBoard& Board() { return *m_dialog.GetBoard(); }
   void PrintTo(const QString& path, QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     m_dialog.SetPrintOverride([path, orientation](CBoardPrinter& printer) { printer.PrintToPdf(path, orientation); });
   }
@@ -106,7 +105,6 @@ class PrintingTest : public ::testing::Test {
     }
   }
 
-  CTavruneDlg m_dialog;
   QString m_dir;
 };
 

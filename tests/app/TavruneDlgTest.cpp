@@ -20,6 +20,7 @@
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
+#include "support/MainWindowTest.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -36,16 +37,7 @@ std::vector<std::string> TabCaptions(const CTavruneDlg& dialog) {
   return captions;
 }
 
-class TavruneDlgTest : public ::testing::Test {
- protected:
-  // The application makes the settings key before any window opens.
-  void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
-  }
-
-  CTavruneDlg m_dialog;
-};
+class TavruneDlgTest : public MainWindowTest {};
 
 TEST_F(TavruneDlgTest, OpensInEnglishWithEveryCommandAndTheWelcomeText) {
   EXPECT_EQ(PopupCaptions(m_dialog), (std::vector<std::string>{"&File", "Su&doku", "&Generate Board", "&Solve",

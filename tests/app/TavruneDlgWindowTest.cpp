@@ -28,6 +28,7 @@
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "panels/SolveLogPane.h"
+#include "support/MainWindowTest.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -42,11 +43,10 @@ void KeyClick(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModif
   QApplication::sendEvent(widget, &release);
 }
 
-class TavruneDlgWindowTest : public ::testing::Test {
+class TavruneDlgWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_dialog.show();
     m_dialog.activateWindow();
     Settle();
@@ -56,8 +56,6 @@ class TavruneDlgWindowTest : public ::testing::Test {
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
-  CBoard& Board() { return *m_dialog.GetBoard(); }
-  CTavruneView& View() { return *m_dialog.GetView(); }
   void LoadBoard(const std::string& cells) {
     auto source = std::make_unique<CBoard>();
     source->m_nSize = 9;
@@ -84,8 +82,6 @@ class TavruneDlgWindowTest : public ::testing::Test {
   }
   int Tab() { return m_dialog.GetTabs()->currentIndex(); }
   QPushButton* Button(unsigned id) { return m_dialog.GetButton(id); }
-
-  CTavruneDlg m_dialog;
 };
 
 TEST_F(TavruneDlgWindowTest, TheResolutionTabStaysWhileTheUserWorksInIt) {

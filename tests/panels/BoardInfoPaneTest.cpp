@@ -17,6 +17,7 @@
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "panels/BoardInfoPane.h"
+#include "support/MainWindowTest.h"
 
 namespace {
 
@@ -48,11 +49,10 @@ TEST(BoardInfoTextTest, SolvedLineLevelNamesAndBarPosition) {
   }
 }
 
-class BoardInfoPaneTest : public ::testing::Test {
+class BoardInfoPaneTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_pane = m_dialog.GetBoardInfoPane();
     ASSERT_NE(m_pane, nullptr);
   }
@@ -75,7 +75,6 @@ class BoardInfoPaneTest : public ::testing::Test {
     m_dialog.UpdateTabPages();
   }
 
-  CTavruneDlg m_dialog;
   CBoardInfoPane* m_pane = nullptr;
 };
 

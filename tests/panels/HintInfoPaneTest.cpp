@@ -28,6 +28,7 @@
 #include "panels/HintInfoPane.h"
 #include "panels/TechDetailPage.h"
 #include "panels/logic/HintPageData.h"
+#include "support/MainWindowTest.h"
 
 namespace {
 
@@ -234,17 +235,15 @@ TEST(HintPageDataTest, RecordedStepsOf9x9And16x16BoardsFillTheirPages) {
   for (int kind : {1, 4, 7, 8, 10, 12, 15}) EXPECT_TRUE(seen.count(kind)) << kind;
 }
 
-class HintInfoPaneTest : public ::testing::Test {
+class HintInfoPaneTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-    ASSERT_TRUE(m_dialog.OnInitDialog());
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_pane = m_dialog.GetHintPane();
     ASSERT_NE(m_pane, nullptr);
   }
   void TearDown() override { m_dialog.ApplyLanguage(143, "English"); }
 
-  CTavruneDlg m_dialog;
   CHintInfoPane* m_pane = nullptr;
 };
 
