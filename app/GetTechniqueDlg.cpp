@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -31,13 +31,7 @@ CGetTechniqueDlg::CGetTechniqueDlg(QWidget* parent) : CBannerDialog(kTemplateId,
   m_pOk = new CShadeButton(body);
   m_pOk->setDefault(true);
   m_pCancel = new CShadeButton(body);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch(1);
-  bottom->addWidget(m_pCancel);
-  bottom->addWidget(m_pOk);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup);
-  layout->addLayout(bottom);
+  ui::LayOutGroupAboveButtons(body, m_pGroup, nullptr, {m_pCancel, m_pOk}, 0);
   connect(m_pOk, &QPushButton::clicked, this, &CGetTechniqueDlg::OnOK);
   connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_pCombo, &QComboBox::currentIndexChanged, this, [this] { UpdateOk(); });

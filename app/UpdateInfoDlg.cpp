@@ -4,16 +4,15 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "app/UpdateCheck.h"
 #include "app/logic/UpdateRules.h"
 #include "controls/ControlId.h"
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -64,13 +63,7 @@ CUpdateInfoDlg::CUpdateInfoDlg(CUpdateCheck& check, bool force, QWidget* parent)
   grid->addWidget(m_pWebVersion, 1, 1);
   grid->addWidget(m_pSentence, 2, 0, 1, 2);
   grid->addWidget(m_pLink, 3, 0, 1, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(m_pDoNotCheck);
-  bottom->addStretch(1);
-  bottom->addWidget(m_pOk);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup);
-  layout->addLayout(bottom);
+  ui::LayOutGroupAboveButtons(body, m_pGroup, m_pDoNotCheck, {m_pOk}, 0);
 
   connect(m_pOk, &QPushButton::clicked, this, &CUpdateInfoDlg::accept);
   connect(m_pLink, &QPushButton::clicked, this, &CUpdateInfoDlg::OnLinkClicked);
