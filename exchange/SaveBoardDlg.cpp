@@ -3,12 +3,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <array>
 
+#include "controls/DialogLayout.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
@@ -50,16 +49,10 @@ CSaveBoardDlg::CSaveBoardDlg(QWidget* parent) : CBannerDialog(kTemplateId, paren
 
   m_pCancel = new CShadeButton(body);
   m_pSave = new CShadeButton(body);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch(1);
-  bottom->addWidget(m_pSave);
-  bottom->addWidget(m_pCancel);
+  ui::LayOutGroupAboveButtons(body, m_pGroup, nullptr, {m_pSave, m_pCancel}, 0);
   // Tab follows the buttons as they stand, Save Board first.
   QWidget::setTabOrder(m_pLevel, m_pSave);
   QWidget::setTabOrder(m_pSave, m_pCancel);
-  auto* layout = new QVBoxLayout(body);
-  layout->addWidget(m_pGroup);
-  layout->addLayout(bottom);
 
   connect(m_pSave, &QPushButton::clicked, this, &CSaveBoardDlg::OnSaveBoard);
   connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
