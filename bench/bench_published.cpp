@@ -1,5 +1,6 @@
 // The brute-force search and the board check on published boards: the uniqueness test (mode 3) on
-// the 1465 hard boards of top1465 and on minimal boards, and on the 205 published 16x16 boards
+// the 1465 hard boards of top1465 and on minimal boards (the _General runs without the 9x9 bit-board
+// search, for the figures before it), and on the 205 published 16x16 boards
 // each board timed alone, with the slowest and the median; then the whole board check (Solve the
 // Board: count, proof and rating) on the same 16x16 boards; and the logical solve of top1465.
 //
@@ -77,9 +78,11 @@ struct BoardSet {
   }
 };
 
-void Rate(benchmark::State& state, const char* file) {
+// general: without the bit-board search of 9x9 uniqueness checks, as the check ran before it.
+void Rate(benchmark::State& state, const char* file, bool general = false) {
   BenchHost();
   BoardSet set(Boards(file));
+  set.fixture.solver->m_bUniqueNineSearch = !general;
   int unique = 0;
   for (auto _ : state) {
     unique = 0;
@@ -92,6 +95,8 @@ void Rate(benchmark::State& state, const char* file) {
 
 void BM_Top1465_Mode3(benchmark::State& state) { Rate(state, "top1465.txt"); }
 void BM_Minimal_Mode3(benchmark::State& state) { Rate(state, "minimal-9x9.txt"); }
+void BM_Top1465_Mode3_General(benchmark::State& state) { Rate(state, "top1465.txt", true); }
+void BM_Minimal_Mode3_General(benchmark::State& state) { Rate(state, "minimal-9x9.txt", true); }
 
 // Times each board alone; check runs the whole board check instead of the search alone.
 void EachBoard(benchmark::State& state, bool check) {
@@ -172,6 +177,8 @@ void BM_Published16_Check(benchmark::State& state) { EachBoard(state, true); }
 
 BENCHMARK(BM_Top1465_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Minimal_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Top1465_Mode3_General)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_Mode3_General)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Top1465_Logical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Published16_Mode3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Published16_Check)->Unit(benchmark::kMillisecond)->Iterations(1);

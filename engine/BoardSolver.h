@@ -217,6 +217,9 @@ class CBoardSolver {
   // -- internals of the brute-force search --
   // Pumps at every search level instead of every few milliseconds (tests that watch the stop).
   bool m_bPumpAtEveryLevel = false;
+  // Whether the uniqueness check of a 9x9 board tries the bit-board search of UniqueNine.h first
+  // (off only to compare it with the general search).
+  bool m_bUniqueNineSearch = true;
 
  private:
   // The fast search behind SolveByBruteForce: bit masks, singles propagation, its own level stack.
@@ -239,4 +242,7 @@ class CBoardSolver {
   void ListFirstSolutions(CSearch& search);
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
+  // The fast path of the 9x9 uniqueness check: the solutions it counted (up to 2), -1 when stopped
+  // before the first; at 1 (exactly one, or a first one when stopped) the solution is stored.
+  int TakeUniqueNineSolution(const CellGrid& base);
 };

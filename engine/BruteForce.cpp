@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/BoardSolver.h"
+#include "engine/UniqueNine.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ const Geometry& GeometryFor(int n) {
 }
 
 bool IsSingle(std::uint16_t mask) { return (mask & (mask - 1)) == 0; }
+
+// What a search on the board itself leaves of one solution: every cell holds one candidate, its
+// value; the cells it filled are marked as placed while solving. values(cell) gives the solution.
+template <typename Values>
+void StoreSolution(const CellGrid& base, int n, const Values& values, CellGrid& out) {
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) {
+      CBoardCell cell = base[x][y];
+      if (cell.value < 1) {
+        cell.value = values(y * n + x);
+        cell.state = kStatePlaced;
+      }
+      cell.candidates = DigitBit(cell.value);
+      cell.count = 1;
+      out[x][y] = cell;
+    }
+  }
+}
 
 }  // namespace
 
@@ -506,23 +525,28 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
   const int N = m_pBoard->m_nSize;
   const int stored = std::min(m_pSearch->Found(), kMaxSolutions);
   for (int k = 0; k < stored; ++k) {
-    CellGrid& out = m_solutions[k];
-    for (int x = 0; x < N; ++x) {
-      for (int y = 0; y < N; ++y) {
-        // What a search on the board itself leaves: every cell holds one candidate, its value;
-        // the cells it filled are marked as placed while solving.
-        CBoardCell cell = base[x][y];
-        if (cell.value < 1) {
-          cell.value = m_pSearch->Value(k, y * N + x);
-          cell.state = kStatePlaced;
-        }
-        cell.candidates = DigitBit(cell.value);
-        cell.count = 1;
-        out[x][y] = cell;
-      }
-    }
+    StoreSolution(
+        base, N, [&](int cell) { return m_pSearch->Value(k, cell); }, m_solutions[k]);
   }
   m_nSolutions = std::min(m_pSearch->Found(), m_nSolutionLimit);
+}
+
+int CBoardSolver::TakeUniqueNineSolution(const CellGrid& base) {
+  NineValues values{};
+  for (int c = 0; c < 81; ++c) values[c] = static_cast<std::uint8_t>(std::max(base[c % 9][c / 9].value, 0));
+  const auto keepGoing = [this](int found) {
+    m_nSolutions = std::min(found, m_nSolutionLimit);
+    return PumpMessages() && m_bRunning;
+  };
+  const UniqueNineResult result = CountNineSolutions(values, keepGoing, m_bPumpAtEveryLevel ? 1 : kNodesPerPump);
+  m_nSolutions = 0;
+  // Stopped after a first solution, the general search keeps that one too.
+  if (result.stopped && result.count == 0) return -1;
+  if (result.count != 1 && !result.stopped) return result.count;
+  StoreSolution(
+      base, 9, [&](int cell) { return result.solution[cell]; }, m_solutions[0]);
+  m_nSolutions = 1;
+  return 1;
 }
 
 int CBoardSolver::SolveByBruteForce(int mode) {
@@ -537,11 +561,20 @@ int CBoardSolver::SolveByBruteForce(int mode) {
   const bool clash = HasClashingValues();
   bool aborted = false;
   if (!clash) {
+    // A board with one solution gives it in any search order, so the 9x9 uniqueness check asks the
+    // bit-board search first; none or several, and every other job, go to the general search, which
+    // decides which of several solutions come first. A stop ends both.
+    const bool fast = mode == kBruteForceUnique && m_pBoard->m_nSize == 9 && m_bUniqueNineSearch;
+    const int fastCount = fast ? TakeUniqueNineSolution(grid) : 0;
     // The search reads only the values, so the board's own candidates and sweep are needed only
     // for what a board without a solution is left with.
     if (!m_pSearch) m_pSearch.reset(new CSearch);
     CSearch& search = *m_pSearch;
-    if (search.Load(grid, m_pBoard->m_nSize)) {
+    if (fastCount < 0) {
+      aborted = true;
+    } else if (fastCount == 1) {
+      // stored as the general search stores a solution
+    } else if (search.Load(grid, m_pBoard->m_nSize)) {
       if (mode == kBruteForceFirst || mode == kBruteForceUnique)
         FindFirstSolutions(search);
       else
