@@ -168,17 +168,20 @@ class CSearch {
   // The cells where a digit has its only place in a row, column or box; false when a unit has
   // no place left for it.
   static bool HiddenOf(const Cells& x, Cells& hidden) {
+    bool empty = false;
     for (int k = 0; k < 3; ++k) {
       const Band v = x.band[k];
+      Band found = 0;
       for (int r = 0; r < 3; ++r) {
+        // Without branches: a unit with one place adds it, one with none adds nothing.
         const Band row = v & (kRow << (9 * r));
-        if (!row) return false;
-        if (IsSingle(row)) hidden.band[k] |= row;
         const Band box = v & (kBox << (3 * r));
-        if (!box) return false;
-        if (IsSingle(box)) hidden.band[k] |= box;
+        empty |= (row == 0) | (box == 0);
+        found |= (row & (0 - static_cast<Band>(IsSingle(row)))) | (box & (0 - static_cast<Band>(IsSingle(box))));
       }
+      hidden.band[k] = found;
     }
+    if (empty) return false;
     const Band c0 = Columns(x.band[0]), c1 = Columns(x.band[1]), c2 = Columns(x.band[2]);
     if ((c0 | c1 | c2) != kRow) return false;
     const Band more =
