@@ -104,7 +104,7 @@ class CSearch {
     return Propagate(s);
   }
 
-  void Run(const State& s) { Search(s); }
+  void Run(State& s) { Search(s); }
 
   UniqueNineResult m_result;
 
@@ -275,10 +275,14 @@ class CSearch {
   }
 
   // False when the search is to stop: two solutions found, or the caller asked.
-  bool Search(const State& s) {
-    if (++m_nNodes % m_nodesPerCheck == 0 && !m_keepGoing(m_result.count)) {
-      m_result.stopped = true;
-      return false;
+  // The state is the search's own to change: its last choice is tried on it, without a copy.
+  bool Search(State& s) {
+    if (++m_nNodes == m_nodesPerCheck) {
+      m_nNodes = 0;
+      if (!m_keepGoing(m_result.count)) {
+        m_result.stopped = true;
+        return false;
+      }
     }
     const int cell = ChooseCell(s);
     if (cell < 0) {
@@ -287,8 +291,11 @@ class CSearch {
     }
     const int k = BandOf(cell);
     const Band bit = BitOf(cell);
-    for (int d = 0; d < 9; ++d) {
-      if (!(s.digit[d].band[k] & bit)) continue;
+    unsigned choices = 0;
+    for (int d = 0; d < 9; ++d) choices |= ((s.digit[d].band[k] & bit) ? 1u : 0u) << d;
+    for (; choices; choices &= choices - 1) {
+      const int d = std::countr_zero(choices);
+      if (IsSingle(choices)) return !(Place(s, cell, d) && Propagate(s)) || Search(s);
       State next = s;
       if (Place(next, cell, d) && Propagate(next) && !Search(next)) return false;
     }
