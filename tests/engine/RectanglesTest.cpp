@@ -67,74 +67,40 @@ TEST(UniqueRectangle, CornersInFourBoxesAreNoStep) {
   EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
 }
 
-TEST(UniqueRectangle, TypeIIInAColumnRemovesTheExtraDigitFromThatColumnOnly) {
-  SolverFixture f;
-  SetCandidateGrid(f, Rows({"12 . . 123 . . . . .", "12 . . 123 36 . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                            ". . . 34 . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . 357 . . . . .",
-                            ". . . 12 . . . . ."}));
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
-  const StepRectangle& g = step.rectangle;
-  EXPECT_EQ(step.kind, kTechUniqueRectangle2);
-  EXPECT_EQ(g.extraDigit, 3);
-  EXPECT_EQ(std::vector<int>(g.type2Columns, g.type2Columns + 4), (std::vector<int>{0, 0, 3, 3}));
-  EXPECT_EQ(std::vector<int>(g.type2Rows, g.type2Rows + 4), (std::vector<int>{0, 1, 0, 1}));
-  ASSERT_EQ(g.remCount, 2);
-  EXPECT_EQ(g.remColumns[0], 3);
-  EXPECT_EQ(g.remRows[0], 4);
-  EXPECT_EQ(g.remColumns[1], 3);
-  EXPECT_EQ(g.remRows[1], 7);
-  EXPECT_EQ(g.remBits[0], DigitBit(3));
-  EXPECT_EQ(CandidatesAt(f, 3, 4), MaskOf("4"));
-  EXPECT_EQ(CandidatesAt(f, 3, 7), MaskOf("57"));
-  // The box of the two extra corners keeps the digit.
-  EXPECT_EQ(CandidatesAt(f, 4, 1), MaskOf("36"));
+// Type II: the two corners with the pair and one extra digit take that digit from the rest of
+// their line; cells of their box keep it.
+const TechniqueCase kTypeIICases[] = {
+    {"InAColumnRemovesTheExtraDigitFromThatColumnOnly", kTechUniqueRectangle2,
+     "= r1c1=12 r1c4=123 r2c1=12 r2c4=123 r2c5=36 r5c4=34 r8c4=357 r9c4=12",
+     "+3 at r1c1 r2c1 r1c4 r2c4 | r5c4-3 r8c4-3", 9, "", "r5c4=4 r8c4=57 r2c5=36"},
+    {"InARowWalksTheRowLeftToRight", kTechUniqueRectangle2,
+     "= r1c1=12 r1c4=12 r2c1=124 r2c2=46 r2c4=124 r2c6=45 r2c9=14", "+4 at r1c1 r2c1 r1c4 r2c4 | r2c2-4 r2c6-4 r2c9-4",
+     9, "", "r2c9=1"},
+    // A type II that removes nothing is no step; the search settled on type II before it found
+    // nothing to remove.
+    {"ExtraCornersOnADiagonal", kTechUniqueRectangle2, "= r1c1=12 r1c4=123 r2c1=123 r2c4=12 r2c9=3", ""},
+    {"ExtraCornersWithDifferentMasks", kTechUniqueRectangle2, "= r1c1=12 r1c4=123 r2c1=12 r2c4=124 r3c4=34", ""},
+    {"ExtraCornersWithFourCandidates", kTechUniqueRectangle2, "= r1c1=12 r1c4=1234 r2c1=12 r2c4=1234 r3c4=3", ""},
+    {"NothingElseInTheLine", kTechUniqueRectangle2, "= r1c1=12 r1c4=123 r2c1=12 r2c4=123", ""},
+    // The walk goes on past such a type II and still finds a later rectangle.
+    {"AfterATypeIIThatRemovesNothingTheWalkGoesOn", kTechUniqueRectangle1,
+     "= r1c1=12 r1c4=123 r2c1=12 r2c4=123 r4c6=56 r4c7=56 r5c6=56 r5c7=567", "56 at r4c6 r5c6 r4c7 r5c7 | r5c7-56"},
+};
+
+// The step as the table gives it; a type II that removes nothing leaves the grid as it was.
+void ExpectTypeIICase(const TechniqueCase& c) {
+  ExpectCase(c);
+  if (*c.expected != '\0') return;
+  CTechniqueFixture fixture(c.size);
+  fixture.Edit(c.edits);
+  EXPECT_FALSE(fixture.Apply(c.techniqueId));
+  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+  EXPECT_EQ(fixture.m_step->kind, kTechUniqueRectangle2);
 }
 
-TEST(UniqueRectangle, TypeIIInARowWalksTheRowLeftToRight) {
-  SolverFixture f;
-  SetCandidateGrid(f, Rows({"12 . . 12 . . . . .", "124 46 . 124 . 45 . . 14"}));
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
-  const StepRectangle& g = step.rectangle;
-  EXPECT_EQ(step.kind, kTechUniqueRectangle2);
-  EXPECT_EQ(g.extraDigit, 4);
-  ASSERT_EQ(g.remCount, 3);
-  EXPECT_EQ((std::vector<int>{g.remColumns[0], g.remColumns[1], g.remColumns[2]}), (std::vector<int>{1, 5, 8}));
-  EXPECT_EQ(CandidatesAt(f, 8, 1), MaskOf("1"));
-}
-
-TEST(UniqueRectangle, TypeIIThatRemovesNothingLetsTheWalkGoOn) {
-  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-      {"extra corners on a diagonal", Rows({"12 . . 123 . . . . .", "123 . . 12 . . . . 3"})},
-      {"extra corners with different masks",
-       Rows({"12 . . 123 . . . . .", "12 . . 124 . . . . .", ". . . 34 . . . . ."})},
-      {"extra corners with four candidates",
-       Rows({"12 . . 1234 . . . . .", "12 . . 1234 . . . . .", ". . . 3 . . . . ."})},
-      {"nothing else in the line", Rows({"12 . . 123 . . . . .", "12 . . 123 . . . . ."})},
-  };
-  for (const auto& [name, rows] : cases) {
-    SCOPED_TRACE(name);
-    SolverFixture f;
-    SetCandidateGrid(f, rows);
-    CellGrid before;
-    CopyCells(f.board->m_grid, before);
-    CSolveStep step;
-    EXPECT_FALSE(f.solver->FindUniqueRectangle(step));
-    EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
-    // The search settled on type II before it found nothing to remove.
-    EXPECT_EQ(step.kind, kTechUniqueRectangle2);
-  }
-  // A later rectangle is still found.
-  SolverFixture f;
-  SetCandidateGrid(f, Rows({"12 . . 123 . . . . .", "12 . . 123 . . . . .", ". . . . . . . . .", ". . . . . 56 56 . .",
-                            ". . . . . 56 567 . ."}));
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindUniqueRectangle(step));
-  EXPECT_EQ(step.kind, kTechUniqueRectangle1);
-  EXPECT_EQ(step.rectangle.targetColumn, 6);
-  EXPECT_EQ(step.rectangle.targetRow, 4);
-}
+class TypeIICase : public ::testing::TestWithParam<TechniqueCase> {};
+TEST_P(TypeIICase, FindsItsStep) { ExpectTypeIICase(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(UniqueRectangleII, TypeIICase, ::testing::ValuesIn(kTypeIICases), TechniqueCaseName());
 
 TEST(UniqueRectangle, AFourthCornerWithoutThePairGivesTheSecondCornerUp) {
   // Rows 0 and 2 form a rectangle; row 1's fourth corner lacks digit 2. When that corner is open

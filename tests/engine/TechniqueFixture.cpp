@@ -127,6 +127,11 @@ std::string DescribeStep(const CSolveStep& step, int size) {
     return Digits(g.pairDigits, 2) + " at " + Cells(g.type1Columns, g.type1Rows, 4) + " | " +
            CellText(g.targetColumn, g.targetRow) + "-" + MaskText(g.pairMask, size);
   }
+  if (kind == kTechUniqueRectangle2) {
+    const StepRectangle& g = step.rectangle;
+    return "+" + std::string(1, DigitSymbol(g.extraDigit)) + " at " + Cells(g.type2Columns, g.type2Rows, 4) + " |" +
+           Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;
     return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.columns, g.rows, 4) + " |" +
@@ -212,6 +217,19 @@ std::string CTechniqueFixture::Check() const {
   return CheckTrial(trial, DefaultSoundnessOptions());
 }
 
+std::string CTechniqueFixture::Candidates(const std::string& cells) {
+  std::istringstream in(cells);
+  std::string token;
+  std::string text;
+  while (in >> token) {
+    std::size_t pos = 0;
+    const CellRange range = ReadCells(token, pos, size());
+    for (const auto& [x, y] : range.cells)
+      text += (text.empty() ? "" : " ") + CellText(x, y) + "=" + MaskText(cell(x, y).candidates, size());
+  }
+  return text;
+}
+
 void ExpectCase(const TechniqueCase& c) {
   CTechniqueFixture fixture(c.size);
   if (*c.clues != '\0') fixture.SetClues(c.clues);
@@ -224,4 +242,7 @@ void ExpectCase(const TechniqueCase& c) {
     EXPECT_EQ(applied ? fixture.Describe() : "no step", c.expected);
   }
   EXPECT_EQ(fixture.Check(), "");
+  if (*c.after != '\0') {
+    EXPECT_EQ(fixture.Candidates(c.after), c.after);
+  }
 }

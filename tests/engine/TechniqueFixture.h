@@ -27,6 +27,9 @@ class CTechniqueFixture {
   std::string Describe() const;
   // The harness's checks of the last Apply (without a solution): "" when they hold.
   std::string Check() const;
+  // The candidates now held by the cells of space-separated "rNcM=<symbols>" tokens, written the
+  // same way, so that a test compares them with what it expects.
+  std::string Candidates(const std::string& cells);
 
   int size() const { return m_board->m_nSize; }
   CBoard& board() { return *m_board; }
@@ -53,6 +56,7 @@ std::string MaskText(int mask, int size);
 //   rectangle I   "<pair> at <corners A C B D> | <the corner that loses the pair>"
 //   X-Wing        "<digit> at <the four corners> | <removals>"
 //   Y-Wing        "<pivot digits> at <pivot> <first wing> <second wing> | <removals>"
+//   rectangle II  "+<extra digit> at <corners A C B D> | <removals>"
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
 std::string DescribeStep(const CSolveStep& step, int size);
 
@@ -64,6 +68,7 @@ struct TechniqueCase {
   const char* expected;  // DescribeStep of the step, "" when the technique finds none
   int size = 9;
   const char* clues = "";  // "" for a board without clues
+  const char* after = "";  // "rNcM=<symbols>" cells and the candidates they hold after the step
 };
 
 // Sets the case up, applies its technique once and checks the step, the booking and the record.
