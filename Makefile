@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES  := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
-             libbenchmark-dev clang-format poppler-utils qt6-translations-l10n
+             libbenchmark-dev clang-format poppler-utils qt6-translations-l10n \
+             qt6-multimedia-dev
 # Faces that a desktop or ImageMagick brings along; the GUI tests run once more with them installed,
 # since fontconfig then hands out other faces for the names the program asks for.
 FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono

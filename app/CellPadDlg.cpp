@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/TavruneView.h"
+#include "controls/HoverSound.h"
 #include "controls/Icons.h"
 #include "controls/PageTabCtrl.h"
 #include "engine/Language.h"
@@ -75,6 +76,7 @@ CPadPage::CPadPage(int tab, const CBoard& board, int col, int row, QWidget* pare
     policy.setRetainSizeWhenHidden(true);
     button->setSizePolicy(policy);
     connect(button, &QToolButton::clicked, this, [this, v] { emit Chosen(v); });
+    PlaySoundOnHover(button, [this] { return m_board.m_screen.bPlaySoundOnSel != 0; });
     grid->addWidget(button, (v - 1) / side, (v - 1) % side);
     m_buttons[static_cast<std::size_t>(v - 1)] = button;
   }

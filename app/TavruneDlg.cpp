@@ -42,6 +42,7 @@
 #include "app/logic/Product.h"
 #include "controls/FontButton.h"
 #include "controls/HintPainter.h"
+#include "controls/HoverSound.h"
 #include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
@@ -441,6 +442,7 @@ QWidget* CTavruneDlg::BuildBoardColumn() {
     }
     const unsigned id = command;
     connect(widget, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+    if (button != kIdButtonHint) PlaySoundOnHover(widget);
   }
   row->addStretch(1);
   layout->addLayout(row);
@@ -454,6 +456,9 @@ QWidget* CTavruneDlg::BuildBoardColumn() {
     const unsigned id = kIdButtonValueFirst + static_cast<unsigned>(k);
     connect(button, &QPushButton::clicked, this,
             [this, id] { OnValueButton(id, QGuiApplication::keyboardModifiers() & Qt::AltModifier); });
+    // Letters always tick; digits only with the board's sound setting on.
+    PlaySoundOnHover(
+        button, [this] { return m_pBoard && (m_pBoard->m_nViewMode == 1 || m_pBoard->m_screen.bPlaySoundOnSel != 0); });
   }
   layout->addWidget(m_pValueBar);
 
