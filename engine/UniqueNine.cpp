@@ -42,8 +42,8 @@ constexpr bool IsSingle(Band b) { return (b & (b - 1)) == 0; }
 // (segment 3 * row + box). Given which segments may still hold a digit: a row whose only segment
 // lies in one box takes the digit from the box's other rows, a box whose only segment lies in one
 // row takes it from the row's other boxes, until nothing changes; the table gives the cells kept.
-constexpr std::array<Band, 512> MakeLocked() {
-  std::array<Band, 512> keep{};
+constexpr std::array<std::uint16_t, 512> MakeLockedSegments() {
+  std::array<std::uint16_t, 512> keep{};
   for (int occupied = 0; occupied < 512; ++occupied) {
     int s = occupied;
     for (int before = -1; before != s;) {
@@ -63,8 +63,18 @@ constexpr std::array<Band, 512> MakeLocked() {
         }
       }
     }
+    keep[occupied] = static_cast<std::uint16_t>(s);
+  }
+  return keep;
+}
+constexpr std::array<std::uint16_t, 512> kLockedSegments = MakeLockedSegments();
+
+// The same for the cells of a band: the kept segments spread to their three cells each.
+constexpr std::array<Band, 512> MakeLocked() {
+  std::array<Band, 512> keep{};
+  for (int occupied = 0; occupied < 512; ++occupied) {
     for (int segment = 0; segment < 9; ++segment)
-      if (s & (1 << segment)) keep[occupied] |= Band{7} << (3 * segment);
+      if (kLockedSegments[occupied] & (1 << segment)) keep[occupied] |= Band{7} << (3 * segment);
   }
   return keep;
 }
@@ -211,6 +221,29 @@ class CSearch {
     return true;
   }
 
+  // Locked candidates inside a stack, with the same table: a stack's segments are the three
+  // cells of one column in one box (segment 3 * column + band). True when any place went.
+  static bool LockedInStacks(Cells& x) {
+    const std::array<Band, 3> columns = {Columns(x.band[0]), Columns(x.band[1]), Columns(x.band[2])};
+    bool taken = false;
+    for (int stack = 0; stack < 3; ++stack) {
+      int occupied = 0;
+      for (int k = 0; k < 3; ++k) {
+        const Band here = (columns[k] >> (3 * stack)) & 7;
+        occupied |= static_cast<int>((here & 1) | (here & 2) << 2 | (here & 4) << 4) << k;
+      }
+      const int kept = kLockedSegments[occupied];
+      if (kept == occupied) continue;
+      taken = true;
+      for (int k = 0; k < 3; ++k) {
+        const int gone = (occupied & ~kept) >> k;
+        const Band lost = static_cast<Band>((gone & 1) | (gone >> 2 & 2) | (gone >> 4 & 4)) << (3 * stack);
+        x.band[k] &= ~(lost | lost << 9 | lost << 18);
+      }
+    }
+    return taken;
+  }
+
   // Takes locked candidates of every digit and band; true when any place went.
   static bool LockedCandidates(State& s) {
     const unsigned todo = s.lockedDirty;
@@ -223,7 +256,11 @@ class CSearch {
         taken |= v ^ kept;
         v = kept;
       }
-      if (taken) s.hiddenDirty |= 1u << d;
+      if (LockedInStacks(s.digit[d]))
+        s.lockedDirty |= 1u << d;
+      else if (!taken)
+        continue;
+      s.hiddenDirty |= 1u << d;
     }
     return s.hiddenDirty != 0;
   }
