@@ -8,6 +8,7 @@
 
 #include "CandidateGrid.h"
 #include "SolverFixture.h"
+#include "TechniqueFixture.h"
 #include "engine/Technique.h"
 
 namespace {
@@ -35,102 +36,58 @@ const std::vector<std::string> kTypeI = Rows({
     {8, ". . 19 . . . . . ."},
 });
 
-std::vector<std::vector<int>> Colours(const StepColours& g) {
-  std::vector<std::vector<int>> grid(9, std::vector<int>(9));
-  for (int c = 0; c < 9; ++c)
-    for (int r = 0; r < 9; ++r) grid[r][c] = g.grid[c][r];
-  return grid;
-}
+// A pattern and, for one without a step, the colouring the search was left with ("" when that
+// is not looked at).
+struct ColourCase {
+  TechniqueCase pattern;
+  const char* colouring;
+};
+struct ColourCaseName {
+  std::string operator()(const ::testing::TestParamInfo<ColourCase>& info) const { return info.param.pattern.name; }
+};
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.pattern.name; }
 
-TEST(SingleColours, TypeIRemovesTheDigitFromCellsThatSeeBothColours) {
-  SolverFixture f;
-  SetCandidateGrid(f, kTypeI);
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindSingleColours(step));
-  const StepColours& g = step.colours;
-  EXPECT_EQ(step.kind, kTechSingleColours1);
-  EXPECT_EQ(g.type, kTechSingleColours1);
-  EXPECT_EQ(g.digit, 1);
-  const auto colours = Colours(g);
-  EXPECT_EQ(colours[0][5], 1);  // the start
-  EXPECT_EQ(colours[0][1], 2);
-  EXPECT_EQ(colours[2][2], 1);
-  EXPECT_EQ(colours[5][5], 2);
-  EXPECT_EQ(colours[5][2], 0);
-  EXPECT_EQ(colours[5][7], 0);
-  ASSERT_EQ(g.remCount, 1);
-  EXPECT_EQ(g.remColumns[0], 2);
-  EXPECT_EQ(g.remRows[0], 5);
-  EXPECT_EQ(g.remBits[0], DigitBit(1));
-  EXPECT_EQ(CandidatesAt(f, 2, 5), MaskOf("9"));
-  EXPECT_EQ(CandidatesAt(f, 7, 5), MaskOf("19"));
-}
+// "=" first: every cell open and without candidates, then the pattern's cells.
+const ColourCase kColourCases[] = {
+    // kTypeI: r6c3 sees colour 2 in its row and colour 1 in its column; r6c8 keeps the digit.
+    {{"TypeIRemovesTheDigitFromCellsThatSeeBothColours", kTechSingleColours1,
+      "= r1c2=19 r1c6=19 r3c3=19 r6c3=19 r6c6=19 r6c8=19 r9c3=19", "1 at r1c6 r3c3 / r1c2 r6c6 type I | r6c3-1", 9, "",
+      "r6c3=9 r6c8=19"},
+     ""},
+    // kOddCycle: colour 1 loses the digit, rows top to bottom, each left to right.
+    {{"TypeIIRemovesTheDigitFromEveryCellOfTheColourThatSeesItself", kTechSingleColours2,
+      "= r1c2=19 r1c6=19 r2c5=19 r5c2=19 r5c5=19",
+      "1 at r1c6 r2c5 r5c2 / r1c2 r5c5 type II colour 1 sees itself | r1c6-1 r2c5-1 r5c2-1", 9, "",
+      "r1c6=9 r2c5=9 r5c2=9 r1c2=19 r5c5=19"},
+     ""},
+    // The odd cycle again, with r4c1 coloured through box 4 and r2c1 seeing colour 1 in its row and
+    // colour 2 in its column; r2c3 and r7c1 keep rows and columns from linking.
+    {{"TypeIIsAppliedWithoutLookingForTypeII", kTechSingleColours1,
+      "= r1c2=19 r1c6=19 r2c1=19 r2c3=19 r2c5=19 r4c1=19 r5c2=19 r5c5=19 r7c1=19",
+      "1 at r1c6 r2c5 r5c2 / r1c2 r4c1 r5c5 type I | r2c1-1", 9, "", "r1c6=19"},
+     ""},
+    // The last colouring started in row 3, from its right cell, and reached row 0 through column 0.
+    {{"ARowWithThreeCellsStartsNothingButItsCellsCanBeColouredFromElsewhere", kTechSingleColours1,
+      "= r1c1=1 r1c5=1 r1c9=1 r4c1=1 r4c6=1", ""},
+     "r1c1 r4c6 / r4c1"},
+    {{"AChainOfTwoCellsYieldsNothing", kTechSingleColours1, "= r1c2=1 r1c3=1", "", 9, "", "r1c2=1 r1c3=1"}, ""},
+};
 
-TEST(SingleColours, TypeIIRemovesTheDigitFromEveryCellOfTheColourThatSeesItself) {
-  SolverFixture f;
-  SetCandidateGrid(f, kOddCycle);
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindSingleColours(step));
-  const StepColours& g = step.colours;
-  EXPECT_EQ(step.kind, kTechSingleColours2);
-  EXPECT_EQ(g.type, kTechSingleColours2);
-  EXPECT_EQ(g.conflictingColour, 1);
-  ASSERT_EQ(g.remCount, 3);
-  // Rows top to bottom, each left to right.
-  EXPECT_EQ(
-      (std::vector<int>{g.remColumns[0], g.remRows[0], g.remColumns[1], g.remRows[1], g.remColumns[2], g.remRows[2]}),
-      (std::vector<int>{5, 0, 4, 1, 1, 4}));
-  for (auto [c, r] : {std::pair{5, 0}, {4, 1}, {1, 4}}) EXPECT_EQ(CandidatesAt(f, c, r), MaskOf("9"));
-  for (auto [c, r] : {std::pair{1, 0}, {4, 4}}) EXPECT_EQ(CandidatesAt(f, c, r), MaskOf("19"));
+// The step as the table gives it; a pattern without a step leaves the grid as it was.
+class SingleColoursCase : public ::testing::TestWithParam<ColourCase> {};
+TEST_P(SingleColoursCase, FindsItsStep) {
+  const ColourCase& c = GetParam();
+  ExpectCase(c.pattern);
+  if (*c.pattern.expected != '\0') return;
+  CTechniqueFixture fixture(c.pattern.size);
+  fixture.Edit(c.pattern.edits);
+  EXPECT_FALSE(fixture.Apply(c.pattern.techniqueId));
+  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+  if (*c.colouring != '\0') {
+    EXPECT_EQ(ColouringText(fixture.m_step->colours, 9), c.colouring);
+  }
 }
-
-TEST(SingleColours, TypeIIsAppliedWithoutLookingForTypeII) {
-  // The odd cycle again, with (0, 3) coloured through box 3 and (0, 1) seeing colour 1 in its row
-  // and colour 2 in its column; (2, 1) and (0, 6) keep rows and columns from linking.
-  std::vector<std::string> rows = Rows({
-      {0, ". 19 . . . 19 . . ."},
-      {1, "19 . 19 . 19 . . . ."},
-      {3, "19 . . . . . . . ."},
-      {4, ". 19 . . 19 . . . ."},
-      {6, "19 . . . . . . . ."},
-  });
-  SolverFixture f;
-  SetCandidateGrid(f, rows);
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindSingleColours(step));
-  EXPECT_EQ(step.colours.type, kTechSingleColours1);
-  EXPECT_EQ(step.colours.conflictingColour, 0);
-  ASSERT_EQ(step.colours.remCount, 1);
-  EXPECT_EQ(step.colours.remColumns[0], 0);
-  EXPECT_EQ(step.colours.remRows[0], 1);
-  EXPECT_EQ(CandidatesAt(f, 5, 0), MaskOf("19"));
-}
-
-TEST(SingleColours, ARowWithThreeCellsStartsNothingButItsCellsCanBeColouredFromElsewhere) {
-  SolverFixture f;
-  SetCandidateGrid(f, Rows({{0, "1 . . . 1 . . . 1"}, {3, "1 . . . . 1 . . ."}}));
-  CellGrid before;
-  CopyCells(f.board->m_grid, before);
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindSingleColours(step));
-  EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
-  // The last colouring started in row 3, from its right cell, and reached row 0 through column 0.
-  const auto colours = Colours(step.colours);
-  EXPECT_EQ(colours[3][5], 1);
-  EXPECT_EQ(colours[3][0], 2);
-  EXPECT_EQ(colours[0][0], 1);
-  EXPECT_EQ(colours[0][4], 0);
-  EXPECT_EQ(colours[0][8], 0);
-}
-
-TEST(SingleColours, AChainOfTwoCellsYieldsNothing) {
-  SolverFixture f;
-  SetCandidateGrid(f, Rows({{0, ". 1 1 . . . . . ."}}));
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindSingleColours(step));
-  EXPECT_EQ(CandidatesAt(f, 1, 0), MaskOf("1"));
-  EXPECT_EQ(CandidatesAt(f, 2, 0), MaskOf("1"));
-}
+INSTANTIATE_TEST_SUITE_P(SingleColours, SingleColoursCase, ::testing::ValuesIn(kColourCases), ColourCaseName());
 
 TEST(SingleColours, EachIdBooksOnlyItsOwnType) {
   struct Case {

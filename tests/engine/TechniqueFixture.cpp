@@ -90,6 +90,17 @@ std::string MaskText(int mask, int size) {
   return text;
 }
 
+std::string ColouringText(const StepColours& g, int size) {
+  std::string text;
+  for (int colour = 1; colour <= 2; ++colour) {
+    text += colour == 1 ? "" : " /";
+    for (int r = 0; r < size; ++r)
+      for (int c = 0; c < size; ++c)
+        if (g.grid[c][r] == colour) text += (colour == 1 && text.empty() ? "" : " ") + CellText(c, r);
+  }
+  return text;
+}
+
 std::string DescribeStep(const CSolveStep& step, int size) {
   const int kind = step.kind;
   if (kind >= kTechSingleInBox && kind <= kTechNakedSingle) {
@@ -131,6 +142,14 @@ std::string DescribeStep(const CSolveStep& step, int size) {
     const StepRectangle& g = step.rectangle;
     return "+" + std::string(1, DigitSymbol(g.extraDigit)) + " at " + Cells(g.type2Columns, g.type2Rows, 4) + " |" +
            Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
+  if (kind == kTechSingleColours1 || kind == kTechSingleColours2) {
+    const StepColours& g = step.colours;
+    std::string text = std::string(1, DigitSymbol(g.digit)) + " at " + ColouringText(g, size) +
+                       (kind == kTechSingleColours1 ? " type I" : " type II");
+    if (g.type != kind) text += " (step type " + std::to_string(g.type) + ")";
+    if (g.conflictingColour != 0) text += " colour " + std::to_string(g.conflictingColour) + " sees itself";
+    return text + " |" + Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;

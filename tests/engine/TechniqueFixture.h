@@ -49,6 +49,9 @@ class CTechniqueFixture {
 std::string CellText(int column, int row);
 // Digits of a mask as symbols, ascending: "125", "9AG".
 std::string MaskText(int mask, int size);
+// The coloured cells of a colouring, "<colour 1 cells> / <colour 2 cells>", each list rows top to
+// bottom and each row left to right.
+std::string ColouringText(const StepColours& g, int size);
 // The step by its kind:
 //   singles       "r2c3=5", for ids 1 and 4 followed by " box 0 at r1c1"
 //   locked        "<digit> at <first two pattern cells | the line cells> | <removals>"
@@ -57,6 +60,8 @@ std::string MaskText(int mask, int size);
 //   X-Wing        "<digit> at <the four corners> | <removals>"
 //   Y-Wing        "<pivot digits> at <pivot> <first wing> <second wing> | <removals>"
 //   rectangle II  "+<extra digit> at <corners A C B D> | <removals>"
+//   colours       "<digit> at <colouring> type I | <removals>"; type II: "... type II colour <n>
+//                 sees itself | ..." (" (step type <n>)" before the "|" when it is not the kind)
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
 std::string DescribeStep(const CSolveStep& step, int size);
 
