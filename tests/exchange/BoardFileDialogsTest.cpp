@@ -94,6 +94,12 @@ std::vector<std::string> Column(QTreeWidget* list, int column) {
   return texts;
 }
 
+// The load and delete dialogs read the file once they are on screen: true when the list is filled.
+template <typename Dialog>
+bool WaitUntilFilled(const Dialog& dialog) {
+  return QTest::qWaitFor([&] { return dialog.IsFilled(); }, 5000);
+}
+
 // The header string, the version and the count that begin every board data file.
 constexpr std::size_t kFileHeadSize = 1 + 40 + 4 + 4;
 
@@ -147,7 +153,7 @@ class BoardFileDialogs : public ::testing::Test {
     dialog->m_pBoard = &target;
     dialog->m_strDirectory = dir;
     dialog->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->IsFilled(); }, 5000));
+    EXPECT_TRUE(WaitUntilFilled(*dialog));
     return dialog;
   }
 
@@ -155,7 +161,7 @@ class BoardFileDialogs : public ::testing::Test {
     auto dialog = std::make_unique<CDeleteBoardDlg>();
     dialog->m_strDirectory = dir;
     dialog->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->IsFilled(); }, 5000));
+    EXPECT_TRUE(WaitUntilFilled(*dialog));
     return dialog;
   }
 
@@ -400,7 +406,7 @@ TEST_F(BoardFileDialogs, LoadPicksByMouseOnlyAndTakesTheFirstOfTwoNames) {
   dialog.m_pBoard = &target;
   dialog.m_strDirectory = dir;
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsFilled(); }, 5000));
+  ASSERT_TRUE(WaitUntilFilled(dialog));
   EXPECT_FALSE(dialog.CluesOnlyBox()->isChecked());
   EXPECT_FALSE(dialog.OkButton()->isEnabled());
   EXPECT_FALSE(dialog.AttributesButton()->isEnabled());
@@ -522,7 +528,7 @@ TEST_F(BoardFileDialogs, AttributeRowsOfBothSizesAndOfOlderRecords) {
   CBoardAttributesDlg dialog;
   dialog.m_pBoard = &big;
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.IsFilled(); }, 5000));
+  ASSERT_TRUE(WaitUntilFilled(dialog));
   EXPECT_EQ(dialog.AttributeList()->topLevelItemCount(), 29);
   Click(dialog.ExitButton());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -573,14 +579,14 @@ TEST_F(BoardFileMenus, SaveOpenAndDeleteFromTheMenusSayWhatHappened) {
   window.OnCommand(kIdFileNew);
   board.m_nZoomRatio = 125;
   WhenOpen<CLoadBoardDlg>([](CLoadBoardDlg& d) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.IsFilled(); }, 5000));
+    ASSERT_TRUE(WaitUntilFilled(d));
     Click(d.CancelButton());
   });
   window.OnCommand(kIdFileOpen);
   EXPECT_EQ(Status(), "No Board Loaded");
 
   WhenOpen<CLoadBoardDlg>([](CLoadBoardDlg& d) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.IsFilled(); }, 5000));
+    ASSERT_TRUE(WaitUntilFilled(d));
     ClickRow(d.BoardList(), 0);
     Click(d.OkButton());
   });
@@ -592,14 +598,14 @@ TEST_F(BoardFileMenus, SaveOpenAndDeleteFromTheMenusSayWhatHappened) {
 
   window.SetStatusText("before", 0, false);
   WhenOpen<CDeleteBoardDlg>([](CDeleteBoardDlg& d) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.IsFilled(); }, 5000));
+    ASSERT_TRUE(WaitUntilFilled(d));
     Click(d.CancelButton());
   });
   window.OnCommand(kIdFileDelete);
   EXPECT_EQ(Status(), "before");
 
   WhenOpen<CDeleteBoardDlg>([](CDeleteBoardDlg& d) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.IsFilled(); }, 5000));
+    ASSERT_TRUE(WaitUntilFilled(d));
     ClickRow(d.BoardList(), 0);
     Click(d.DeleteButton());
     Click(d.OkButton());
