@@ -76,11 +76,6 @@ class BoardDataFile : public ::testing::Test {
   void SetUp() override { path = CBoardDataFile::DefaultPath(); }
   void TearDown() override { CBoard::s_wordokuDefaults = WordokuDefaults{}; }
   void Put(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
-  std::string Get(const std::string& which) const {
-    std::string data;
-    FileSystem::ReadWholeFile(which, data);
-    return data;
-  }
   std::vector<CBoardRecord> Sample() {
     CBoardRecord wordoku = MakeRecord("Caf\xC3\xA9 \xE2\x82\xAC", 9);
     wordoku.bWordoku = 1;
@@ -159,8 +154,8 @@ TEST_F(BoardDataFile, OlderVersionsGetTheDefaultsAndAreRewrittenAsTheNewest) {
     EXPECT_EQ(file.m_records[1].nLocAssignmentType, 3);
     EXPECT_EQ(file.m_records[1].nLocationNbr, 4);
     ASSERT_TRUE(file.Write());
-    EXPECT_EQ(Get(path), Head(12, 2) + Base("One", 1, 9) + Wordoku12(c.flag, 2, 3, 4, "None", "None") +
-                             Base("Two", 2, 16) + Wordoku12(c.flag, 2, 3, 4, "None", "None"));
+    EXPECT_EQ(FileBytes(path), Head(12, 2) + Base("One", 1, 9) + Wordoku12(c.flag, 2, 3, 4, "None", "None") +
+                                   Base("Two", 2, 16) + Wordoku12(c.flag, 2, 3, 4, "None", "None"));
   }
 }
 
@@ -248,7 +243,7 @@ TEST_F(BoardDataFile, DamagedFilesAreRefused) {
     ASSERT_EQ(TestHost().messages.size(), 1u);
     EXPECT_EQ(TestHost().messages[0].rfind("Invalid Tavrune Boards Data File", 0), 0u) << TestHost().messages[0];
     EXPECT_NE(TestHost().messages[0].find(path), std::string::npos);
-    EXPECT_EQ(Get(path), c.bytes);
+    EXPECT_EQ(FileBytes(path), c.bytes);
   }
   // The edge values are fine.
   std::vector<CBoardRecord> records;
@@ -282,14 +277,14 @@ TEST_F(BoardDataFile, AnUnreadableFileIsNeverWrittenOver) {
   TestHost().answer = IDNO;
   EXPECT_FALSE(file.Write(&board));
   EXPECT_FALSE(file.Write(nullptr, CBoardDataFile::kRemoveFile));
-  EXPECT_EQ(Get(path), damaged);
+  EXPECT_EQ(FileBytes(path), damaged);
   ASSERT_EQ(TestHost().messages.size(), 2u);
   EXPECT_NE(TestHost().messages[0].find(path + ".damaged"), std::string::npos) << TestHost().messages[0];
 
   // The user moves it aside: it is kept under that name and a new file holds the board.
   TestHost().answer = IDYES;
   EXPECT_TRUE(file.Write(&board));
-  EXPECT_EQ(Get(path + ".damaged"), damaged);
+  EXPECT_EQ(FileBytes(path + ".damaged"), damaged);
   CBoardDataFile again;
   ASSERT_TRUE(again.Read(COlderRecordDefaults{}));
   ASSERT_EQ(again.m_records.size(), 1u);
@@ -305,11 +300,11 @@ TEST_F(BoardDataFile, AFileNewerThanTheListIsNotWrittenOver) {
   other.m_records = Sample();
   std::filesystem::remove(path);
   ASSERT_TRUE(other.Write());
-  const std::string mended = Get(path);
+  const std::string mended = FileBytes(path);
   const CBoardRecord board = MakeRecord("New", 9);
   TestHost().messages.clear();
   EXPECT_FALSE(failed.Write(&board));
-  EXPECT_EQ(Get(path), mended);
+  EXPECT_EQ(FileBytes(path), mended);
   EXPECT_EQ(TestHost().messages.size(), 1u);
 
   // A list read before another copy of the program saved a board.
@@ -317,20 +312,20 @@ TEST_F(BoardDataFile, AFileNewerThanTheListIsNotWrittenOver) {
   ASSERT_TRUE(first.Read(COlderRecordDefaults{}));
   ASSERT_TRUE(second.Read(COlderRecordDefaults{}));
   ASSERT_TRUE(second.Write(&board));
-  const std::string withNew = Get(path);
+  const std::string withNew = FileBytes(path);
   EXPECT_FALSE(first.Write());
-  EXPECT_EQ(Get(path), withNew);
+  EXPECT_EQ(FileBytes(path), withNew);
   // The list that made the last write may write again.
   ASSERT_TRUE(second.Remove("New"));
   EXPECT_TRUE(second.Write());
-  EXPECT_EQ(Get(path), mended);
+  EXPECT_EQ(FileBytes(path), mended);
 }
 
 TEST_F(BoardDataFile, AFailedWriteLeavesTheOldFile) {
   CBoardDataFile file;
   file.m_records = Sample();
   ASSERT_TRUE(file.Write());
-  const std::string before = Get(path);
+  const std::string before = FileBytes(path);
   file.m_records.pop_back();
   TestHost().messages.clear();
   {
@@ -338,7 +333,7 @@ TEST_F(BoardDataFile, AFailedWriteLeavesTheOldFile) {
     CFileSizeLimit full(16);
     EXPECT_FALSE(file.Write());
   }
-  EXPECT_EQ(Get(path), before);
+  EXPECT_EQ(FileBytes(path), before);
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find(path), std::string::npos);
   EXPECT_TRUE(file.Write());
@@ -348,14 +343,14 @@ TEST_F(BoardDataFile, TextsWithoutAWindows1252FormAreRefused) {
   CBoardDataFile file;
   file.m_records = Sample();
   ASSERT_TRUE(file.Write());
-  const std::string before = Get(path);
+  const std::string before = FileBytes(path);
   for (const char* field : {"name", "description"}) {
     SCOPED_TRACE(field);
     TestHost().messages.clear();
     CBoardRecord board = MakeRecord("Plain", 9);
     (std::string(field) == "name" ? board.strName : board.strDescription) = "\xE6\x97\xA5\xE6\x9C\xAC";
     EXPECT_FALSE(file.Write(&board));
-    EXPECT_EQ(Get(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     ASSERT_EQ(TestHost().messages.size(), 1u);
     EXPECT_NE(TestHost().messages[0].find(field), std::string::npos) << TestHost().messages[0];
     EXPECT_EQ(file.m_records.size(), 3u);
