@@ -53,11 +53,6 @@ class HierarchyFileTest : public ::testing::Test {
  protected:
   void SetUp() override { path = HierarchyFile::DefaultPath(); }
   void Put(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
-  std::string Get(const std::string& which) const {
-    std::string data;
-    FileSystem::ReadWholeFile(which, data);
-    return data;
-  }
   int Load() { return HierarchyFile::LoadTechHierarchies(table.data(), &count, &active, path); }
   void ExpectStandardOnly() {
     ASSERT_EQ(count, 1);
@@ -80,7 +75,7 @@ TEST_F(HierarchyFileTest, AFirstStartWritesTheStandardHierarchy) {
   EXPECT_EQ(Load(), 1);
   ExpectStandardOnly();
   EXPECT_TRUE(TestHost().messages.empty());
-  const std::string written = Get(path);
+  const std::string written = FileBytes(path);
   EXPECT_EQ(written.size(), 221u);
   EXPECT_EQ(written, File(11, 1, Record("Standard Hierarchy", 1, StandardIds())));
 }
@@ -95,12 +90,12 @@ TEST_F(HierarchyFileTest, SavedHierarchiesLoadAsTheyWere) {
   table[1].SwapTechniques(10, 20);
   ASSERT_EQ(HierarchyFile::SaveTechHierarchy(table.data(), 2, path), 2);
   // The name is stored in Windows-1252: one byte for the e acute.
-  EXPECT_NE(Get(path).find("Pour les d\xE9"
-                           "butants"),
+  EXPECT_NE(FileBytes(path).find("Pour les d\xE9"
+                                 "butants"),
             std::string::npos);
 
   const std::vector<int> custom = Ids(table[1]);
-  const std::string bytes = Get(path);
+  const std::string bytes = FileBytes(path);
   table = {};
   EXPECT_EQ(Load(), 2);
   EXPECT_EQ(table[0].m_strName, "Standard Hierarchy");
@@ -112,7 +107,7 @@ TEST_F(HierarchyFileTest, SavedHierarchiesLoadAsTheyWere) {
   EXPECT_EQ(Ids(active), custom);
   EXPECT_EQ(active.m_techniques[0].m_strName, "Brute Force Guess");
   EXPECT_TRUE(TestHost().messages.empty());
-  EXPECT_EQ(Get(path), bytes);
+  EXPECT_EQ(FileBytes(path), bytes);
 }
 
 TEST_F(HierarchyFileTest, TheLastDefaultRecordIsActive) {
@@ -138,7 +133,7 @@ TEST_F(HierarchyFileTest, AVersion10FileGetsTheNewTechniques) {
   EXPECT_EQ(Ids(active), expected);
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find("New Technique(s) Added"), std::string::npos);
-  EXPECT_EQ(Get(path), File(11, 2, Record("Standard Hierarchy", 0, StandardIds()) + Record("Mine", 1, expected)));
+  EXPECT_EQ(FileBytes(path), File(11, 2, Record("Standard Hierarchy", 0, StandardIds()) + Record("Mine", 1, expected)));
   EXPECT_FALSE(FileSystem::FileExists(path + HierarchyFile::kDamagedSuffix));
   EXPECT_TRUE(TestHost().debugLines.size() >= 72u);
 }
@@ -152,8 +147,8 @@ TEST_F(HierarchyFileTest, AnotherVersionIsReadKeptAsideAndRewritten) {
   EXPECT_NE(TestHost().messages[0].find("New Technique(s) Added"), std::string::npos);
   const std::string kept = path + HierarchyFile::kOtherVersionSuffix;
   EXPECT_NE(TestHost().messages[0].find(kept), std::string::npos);
-  EXPECT_EQ(Get(kept), original);
-  EXPECT_EQ(Get(path), File(11, 1, Record("Mine", 1, StandardIds())));
+  EXPECT_EQ(FileBytes(kept), original);
+  EXPECT_EQ(FileBytes(path), File(11, 1, Record("Mine", 1, StandardIds())));
 }
 
 TEST_F(HierarchyFileTest, AnUnusableFileFallsBackAndIsKept) {
@@ -201,8 +196,8 @@ TEST_F(HierarchyFileTest, AnUnusableFileFallsBackAndIsKept) {
     EXPECT_EQ(message.rfind("Invalid Tavrune Hierarchy Data File", 0), 0u) << message;
     const std::string kept = path + HierarchyFile::kDamagedSuffix;
     EXPECT_NE(message.find(kept), std::string::npos) << message;
-    EXPECT_EQ(Get(kept), c.bytes);
-    EXPECT_EQ(Get(path).size(), 221u);
+    EXPECT_EQ(FileBytes(kept), c.bytes);
+    EXPECT_EQ(FileBytes(path).size(), 221u);
   }
 }
 
@@ -211,8 +206,8 @@ TEST_F(HierarchyFileTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   Load();
   Put("second damaged file");
   Load();
-  EXPECT_EQ(Get(path + ".damaged"), "first damaged file");
-  EXPECT_EQ(Get(path + ".damaged.1"), "second damaged file");
+  EXPECT_EQ(FileBytes(path + ".damaged"), "first damaged file");
+  EXPECT_EQ(FileBytes(path + ".damaged.1"), "second damaged file");
   ExpectStandardOnly();
 }
 
@@ -221,13 +216,13 @@ TEST_F(HierarchyFileTest, SavingRefusesWhatItCannotStore) {
 
   table[0].SetStandardHierarchy(1);
   ASSERT_EQ(HierarchyFile::SaveTechHierarchy(table.data(), 1, path), 1);
-  const std::string before = Get(path);
+  const std::string before = FileBytes(path);
   table[1].SetStandardHierarchy(0);
   table[1].m_strName = "\xE6\x97\xA5\xE6\x9C\xAC";  // Japanese: no Windows-1252 form
   EXPECT_EQ(HierarchyFile::SaveTechHierarchy(table.data(), 2, path), -1);
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_NE(TestHost().messages[0].find(table[1].m_strName), std::string::npos);
-  EXPECT_EQ(Get(path), before);
+  EXPECT_EQ(FileBytes(path), before);
 
   // A file that cannot be created is told, with its name.
   TestHost().messages.clear();
@@ -249,7 +244,7 @@ TEST_F(HierarchyFileTest, ACountAboveTwentyGivesTheFirstTwenty) {
   EXPECT_EQ(table[19].m_strName, "H19");
   EXPECT_EQ(active.m_strName, "H3");
   EXPECT_TRUE(TestHost().messages.empty());
-  EXPECT_EQ(Get(path), eleven);  // a version-11 file is not rewritten
+  EXPECT_EQ(FileBytes(path), eleven);  // a version-11 file is not rewritten
   EXPECT_FALSE(std::filesystem::exists(path + HierarchyFile::kDamagedSuffix));
 
   std::string old;
@@ -257,14 +252,14 @@ TEST_F(HierarchyFileTest, ACountAboveTwentyGivesTheFirstTwenty) {
   Put(File(10, 25, old));
   EXPECT_EQ(Load(), 20);
   // Rewritten as version 11 with the twenty: names of 2 and 3 letters, a flag and 36 ids each.
-  EXPECT_EQ(Get(path).size(), 54u + 10u * (3u + 148u) + 10u * (4u + 148u));
+  EXPECT_EQ(FileBytes(path).size(), 54u + 10u * (3u + 148u) + 10u * (4u + 148u));
 }
 
 TEST_F(HierarchyFileTest, AtMostTwentyAreSaved) {
   for (auto& h : table) h.SetStandardHierarchy(0);
   table[0].m_bDefault = 1;
   EXPECT_EQ(HierarchyFile::SaveTechHierarchy(table.data(), 25, path), 20);
-  EXPECT_EQ(Get(path).size(), 46u + 4 + 4 + 20 * 167);
+  EXPECT_EQ(FileBytes(path).size(), 46u + 4 + 4 + 20 * 167);
   EXPECT_EQ(Load(), 20);
   EXPECT_TRUE(TestHost().messages.empty());
 }
