@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream data;
-  data << in.rdbuf();
-  return data.str();
-}
-
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Splits a command line at blanks; "{out}" stands for a fresh output path of the test.
@@ -450,7 +443,7 @@ TEST_F(CommandLineParser, RefusesAnExistingFileWithoutEraseFile) {
 
   const CTavruneCommandLineInfo accepted = Parse("/ERASE_FILE /OUTPUT_FILE {out}");
   EXPECT_EQ(accepted.m_nResult, kCmdGenerate) << accepted.m_strLog;
-  EXPECT_EQ(ReadFile(Path("out.txt")), "old boards\r\n");
+  EXPECT_EQ(FileBytes(Path("out.txt")), "old boards\r\n");
 }
 
 TEST_F(CommandLineParser, RefusesAFolderAsOutputFileEvenWithEraseFile) {
@@ -502,14 +495,14 @@ TEST_F(CommandLineParser, RefusesAnExistingFileThatCannotBeWritten) {
     target = "/proc/version";
     if (!fs::exists(target)) GTEST_SKIP() << "no file this user cannot write";
   }
-  const std::string before = ReadFile(target);
+  const std::string before = FileBytes(target);
   CTavruneCommandLineInfo info;
   info.ParseCommandLine({"/ERASE_FILE", "/OUTPUT_FILE", target});
   EXPECT_EQ(info.m_nResult, kCmdInvalid);
   EXPECT_NE(info.m_strLog.find("Invalid OUTPUT_FILE Parameter: File " + target + " Cannot Be Written ... ("),
             std::string::npos)
       << info.m_strLog;
-  EXPECT_EQ(ReadFile(target), before);
+  EXPECT_EQ(FileBytes(target), before);
 }
 
 TEST_F(CommandLineParser, ChecksTheLineAlsoWhenNoCmdLineIsLast) {
