@@ -9,21 +9,10 @@
 
 #include "CandidateGrid.h"
 #include "SolverFixture.h"
+#include "TechniqueFixture.h"
 #include "engine/Technique.h"
 
 namespace {
-
-std::vector<Cell> WithPair(const Cells& cells, const char* pair, std::vector<Cell> more = {}) {
-  for (auto [c, r] : cells) more.push_back({c, r, pair});
-  return more;
-}
-
-template <class Group>
-Cells Chain(const Group& g) {
-  Cells cells;
-  for (int i = 0; i < g.chainLength; ++i) cells.emplace_back(g.chainColumns[i], g.chainRows[i]);
-  return cells;
-}
 
 TEST(DirectionAngle, MeasuresFromTheFirstCellToTheSecond) {
   struct Case {
@@ -38,220 +27,134 @@ TEST(DirectionAngle, MeasuresFromTheFirstCellToTheSecond) {
         << "(" << test.c0 << ", " << test.r0 << ") to (" << test.c1 << ", " << test.r1 << ")";
 }
 
-struct RemotePairsCase {
-  const char* name;
-  std::vector<Cell> cells;
-  Cells chain;  // empty when the search finds nothing
-  int eliminationCase;
-  Cells removals;
-  std::pair<int, int> startBox, endBox;
+// "=" first: every cell open and without candidates, then the pattern's cells.
+const TechniqueCase kRemotePairsCases[] = {
+    // Even chains remove the pair from cells that see both ends. From r2c8 the end r8c2 lies down
+    // and to the left: the crossing cell below the start has the larger angle, so the one left of
+    // it is taken and r8c8 keeps its candidates.
+    {"CrossingCellLeftOfTheStart", kTechRemotePairs, "= r2c8=12 r5c8=12 r5c2=12 r8c2=12 r8c8=123 r2c2=124",
+     "12 at r2c8 r5c8 r5c2 r8c2 case 1 boxes r1c7 r7c1 | r2c2-12", 9, "", "r8c8=123 r2c2=4"},
+    {"CrossingCellBelowTheStart", kTechRemotePairs, "= r2c2=12 r5c2=12 r5c8=12 r8c8=12 r8c2=123 r2c8=124",
+     "12 at r2c2 r5c2 r5c8 r8c8 case 1 boxes r1c1 r7c7 | r8c2-12", 9, "", "r8c2=3 r2c8=124"},
+    {"EndsInOneBand", kTechRemotePairs, "= r1c1=12 r7c1=12 r7c5=12 r3c5=12 r1c4=123 r1c6=129 r3c2=124",
+     "12 at r1c1 r7c1 r7c5 r3c5 case 2 boxes r1c1 r1c4 | r1c4-12 r1c6-12 r3c2-12", 9, "", "r1c4=3 r1c6=9 r3c2=4"},
+    {"EndsInOneStack", kTechRemotePairs, "= r1c1=12 r1c6=12 r5c6=12 r5c3=12 r4c1=123 r2c3=124",
+     "12 at r1c1 r1c6 r5c6 r5c3 case 3 boxes r1c1 r4c1 | r4c1-12 r2c3-12", 9, "", "r4c1=3 r2c3=4"},
+    // Only chains of an even length from four up remove anything; the crossing cell r8c1 holds a
+    // value, so the one at the start's row is the one tried. The last cell sees both ends of the
+    // longest chain.
+    {"ThreeCells", kTechRemotePairs, "= r1c1=12 r5c1=12 r5c5=12 r1c5=123", "", 9, "", "r1c5=123"},
+    {"FourCells", kTechRemotePairs, "= r1c1=12 r5c1=12 r5c5=12 r8c5=12 r8c1:5 r1c5=123",
+     "12 at r1c1 r5c1 r5c5 r8c5 case 1 boxes r1c1 r7c4 | r1c5-12", 9, "", "r1c5=3"},
+    {"FiveCells", kTechRemotePairs, "= r1c1=12 r5c1=12 r5c5=12 r8c5=12 r8c9=12 r8c1:5 r1c9=123", "", 9, "", "r1c9=123"},
+    // A unit with a third pair cell links nothing.
+    {"TwoPairCellsInRow1", kTechRemotePairs, "= r1c1=12 r1c4=12 r5c4=12 r5c8=12 r5c1=123",
+     "12 at r1c1 r1c4 r5c4 r5c8 case 1 boxes r1c1 r4c7 | r5c1-12", 9, "", "r5c1=3"},
+    {"AThirdPairCellInRow1", kTechRemotePairs, "= r1c1=12 r1c4=12 r5c4=12 r5c8=12 r5c1=123 r1c7=12", "", 9, "",
+     "r5c1=123"},
+    // The chain r1c1 r1c5 r3c5 r3c2 closes in box 1; r2c3 sees both its ends.
+    {"EndsInOneBoxRemoveNothing", kTechRemotePairs, "= r1c1=12 r1c5=12 r3c5=12 r3c2=12 r2c3=123", "", 9, "",
+     "r2c3=123"},
 };
 
-TEST(RemotePairs, EvenChainsRemoveThePairFromCellsThatSeeBothEnds) {
-  const std::vector<RemotePairsCase> cases = {
-      // From (7, 1) the end (1, 7) lies down and to the left: the crossing cell below the start has
-      // the larger angle, so the one left of it is taken and (7, 7) keeps its candidates.
-      {"crossing cell left of the start",
-       WithPair({{7, 1}, {7, 4}, {1, 4}, {1, 7}}, "12", {{7, 7, "123"}, {1, 1, "124"}}),
-       {{7, 1}, {7, 4}, {1, 4}, {1, 7}},
-       1,
-       {{1, 1}},
-       {6, 0},
-       {0, 6}},
-      {"crossing cell below the start",
-       WithPair({{1, 1}, {1, 4}, {7, 4}, {7, 7}}, "12", {{1, 7, "123"}, {7, 1, "124"}}),
-       {{1, 1}, {1, 4}, {7, 4}, {7, 7}},
-       1,
-       {{1, 7}},
-       {0, 0},
-       {6, 6}},
-      {"ends in one band",
-       WithPair({{0, 0}, {0, 6}, {4, 6}, {4, 2}}, "12", {{3, 0, "123"}, {5, 0, "129"}, {1, 2, "124"}}),
-       {{0, 0}, {0, 6}, {4, 6}, {4, 2}},
-       2,
-       {{3, 0}, {5, 0}, {1, 2}},
-       {0, 0},
-       {3, 0}},
-      {"ends in one stack",
-       WithPair({{0, 0}, {5, 0}, {5, 4}, {2, 4}}, "12", {{0, 3, "123"}, {2, 1, "124"}}),
-       {{0, 0}, {5, 0}, {5, 4}, {2, 4}},
-       3,
-       {{0, 3}, {2, 1}},
-       {0, 0},
-       {0, 3}},
-  };
-  for (const RemotePairsCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    SolverFixture f;
-    SetCells(f, 9, test.cells);
-    CSolveStep step;
-    CSolveStats stats;
-    ASSERT_TRUE(f.solver->TechRemotePairs(step, stats));
-    const StepRemotePairs& g = step.remotePairs;
-    EXPECT_EQ(step.kind, kTechRemotePairs);
-    EXPECT_EQ(g.pairMask, MaskOf("12"));
-    EXPECT_EQ(g.digits[0], 1);
-    EXPECT_EQ(g.digits[1], 2);
-    EXPECT_EQ(g.chainLength, static_cast<int>(test.chain.size()));
-    EXPECT_EQ(Chain(g), test.chain);
-    EXPECT_EQ(g.eliminationCase, test.eliminationCase);
-    EXPECT_EQ(Removals(g), test.removals);
-    EXPECT_EQ((std::pair{g.startBoxColumn, g.startBoxRow}), test.startBox);
-    EXPECT_EQ((std::pair{g.endBoxColumn, g.endBoxRow}), test.endBox);
-    for (int i = 0; i < g.remCount; ++i) {
-      EXPECT_EQ(g.remBits[i], MaskOf("12"));
-      EXPECT_FALSE(CandidatesAt(f, g.remColumns[i], g.remRows[i]) & MaskOf("12"));
-    }
-    // The record: the two digits, the chain length, and each cell with the bits it lost.
-    const CStepRecord& record = stats.m_records[0];
-    EXPECT_EQ(stats.m_nScore, 12);
-    EXPECT_EQ(stats.CountOf(kTechRemotePairs), 1);
-    EXPECT_EQ(record.techniqueId, kTechRemotePairs);
-    EXPECT_EQ(record.digits[0], 1);
-    EXPECT_EQ(record.digits[1], 2);
-    EXPECT_EQ(record.chainLength, g.chainLength);
-    ASSERT_EQ(record.cellCount, g.remCount);
-    for (int i = 0; i < g.remCount; ++i) {
-      EXPECT_EQ(record.columns[i], g.remColumns[i] + 1);
-      EXPECT_EQ(record.rows[i], g.remRows[i] + 1);
-      EXPECT_EQ(record.values[i], MaskOf("12"));
-    }
+// The step as the table gives it; every removal loses the pair, and the record holds the two
+// digits, the chain length, and each cell with the bits it lost.
+void ExpectRemotePairsCase(const TechniqueCase& c) {
+  ExpectCase(c);
+  if (*c.expected == '\0') return;
+  CTechniqueFixture fixture(c.size);
+  fixture.Edit(c.edits);
+  ASSERT_TRUE(fixture.Apply(c.techniqueId));
+  const StepRemotePairs& g = fixture.m_step->remotePairs;
+  EXPECT_EQ(fixture.m_step->kind, kTechRemotePairs);
+  EXPECT_EQ(g.pairMask, MaskOf("12"));
+  for (int i = 0; i < g.remCount; ++i) {
+    EXPECT_EQ(g.remBits[i], MaskOf("12"));
+    EXPECT_FALSE(fixture.cell(g.remColumns[i], g.remRows[i]).candidates & MaskOf("12"));
   }
-}
-
-TEST(RemotePairs, OnlyChainsOfAnEvenLengthFromFourUpRemoveAnything) {
-  struct Case {
-    const char* name;
-    std::vector<Cell> cells;
-    bool found;
-    std::pair<int, int> watched;  // a cell that sees both ends of the longest chain
-  };
-  // The crossing cell (0, 7) holds a value, so the one at the start's row is the one tried.
-  const std::vector<Case> cases = {
-      {"three cells", WithPair({{0, 0}, {0, 4}, {4, 4}}, "12", {{4, 0, "123"}}), false, {4, 0}},
-      {"four cells", WithPair({{0, 0}, {0, 4}, {4, 4}, {4, 7}}, "12", {{0, 7, "=5"}, {4, 0, "123"}}), true, {4, 0}},
-      {"five cells",
-       WithPair({{0, 0}, {0, 4}, {4, 4}, {4, 7}, {8, 7}}, "12", {{0, 7, "=5"}, {8, 0, "123"}}),
-       false,
-       {8, 0}},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    SolverFixture f;
-    SetCells(f, 9, test.cells);
-    CSolveStep step;
-    EXPECT_EQ(f.solver->FindRemotePairs(step), test.found);
-    EXPECT_EQ(CandidatesAt(f, test.watched.first, test.watched.second), test.found ? MaskOf("3") : MaskOf("123"));
-  }
-}
-
-TEST(RemotePairs, AUnitWithAThirdPairCellLinksNothing) {
-  for (const bool third : {false, true}) {
-    SCOPED_TRACE(third ? "with a third cell in row 0" : "two cells in row 0");
-    std::vector<Cell> cells = WithPair({{0, 0}, {3, 0}, {3, 4}, {7, 4}}, "12", {{0, 4, "123"}});
-    if (third) cells.push_back({6, 0, "12"});
-    SolverFixture f;
-    SetCells(f, 9, cells);
-    CSolveStep step;
-    EXPECT_EQ(f.solver->FindRemotePairs(step), !third);
-    EXPECT_EQ(CandidatesAt(f, 0, 4), third ? MaskOf("123") : MaskOf("3"));
-  }
-}
-
-TEST(RemotePairs, EndsInOneBoxRemoveNothing) {
-  // The chain (0, 0) (4, 0) (4, 2) (1, 2) closes in box 0; (2, 1) sees both its ends.
-  SolverFixture f;
-  SetCells(f, 9, WithPair({{0, 0}, {4, 0}, {4, 2}, {1, 2}}, "12", {{2, 1, "123"}}));
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindRemotePairs(step));
-  EXPECT_EQ(CandidatesAt(f, 2, 1), MaskOf("123"));
-}
-
-TEST(XYChains, AChainEndingInZRemovesZFromCellsThatSeeBothEnds) {
-  // (0, 0) {1 2} - row - (4, 0) {2 3} - column - (4, 4) {3 1}: the ends share 1, and (0, 4) sees
-  // both. The try with end digit 1 comes first, with link digit 2.
-  SolverFixture f;
-  SetCells(f, 9, {{0, 0, "12"}, {4, 0, "23"}, {4, 4, "13"}, {0, 4, "19"}, {4, 8, "18"}});
-  CSolveStep step;
-  CSolveStats stats;
-  ASSERT_TRUE(f.solver->TechXYChains(step, stats));
-  const StepXYChain& g = step.xyChain;
-  EXPECT_EQ(step.kind, kTechXYChains);
-  EXPECT_EQ(g.endDigit, 1);
-  EXPECT_EQ(g.endDigitBit, DigitBit(1));
-  EXPECT_EQ(Chain(g), (Cells{{0, 0}, {4, 0}, {4, 4}}));
-  // Link i leaves chain cell i; the last cell's link is the end digit.
-  EXPECT_EQ((std::vector<int>{g.linkBits[0], g.linkBits[1], g.linkBits[2]}),
-            (std::vector<int>{DigitBit(2), DigitBit(3), DigitBit(1)}));
-  EXPECT_EQ(g.eliminationCase, 1);
-  EXPECT_EQ(Removals(g), (Cells{{0, 4}}));
-  EXPECT_EQ(g.remBits[0], DigitBit(1));
-  EXPECT_EQ(CandidatesAt(f, 0, 4), MaskOf("9"));
-  EXPECT_EQ(CandidatesAt(f, 4, 8), MaskOf("18"));
+  const CSolveStats& stats = *fixture.m_stats;
   const CStepRecord& record = stats.m_records[0];
-  EXPECT_EQ(record.techniqueId, kTechXYChains);
+  EXPECT_EQ(stats.m_nScore, 12);
+  EXPECT_EQ(stats.CountOf(kTechRemotePairs), 1);
+  EXPECT_EQ(record.techniqueId, kTechRemotePairs);
   EXPECT_EQ(record.digits[0], 1);
+  EXPECT_EQ(record.digits[1], 2);
+  EXPECT_EQ(record.chainLength, g.chainLength);
+  ASSERT_EQ(record.cellCount, g.remCount);
+  for (int i = 0; i < g.remCount; ++i) {
+    EXPECT_EQ(record.columns[i], g.remColumns[i] + 1);
+    EXPECT_EQ(record.rows[i], g.remRows[i] + 1);
+    EXPECT_EQ(record.values[i], MaskOf("12"));
+  }
+}
+
+// A pattern and, where it matters, the cell left in the slot after the chain's last cell.
+struct XYChainCase {
+  TechniqueCase pattern;
+  const char* slotAfterChain;  // "" when that is not looked at
+};
+struct XYChainCaseName {
+  std::string operator()(const ::testing::TestParamInfo<XYChainCase>& info) const { return info.param.pattern.name; }
+};
+void PrintTo(const XYChainCase& c, std::ostream* os) { *os << c.pattern.name; }
+
+const XYChainCase kXYChainCases[] = {
+    // r1c1 {1 2} - row - r1c5 {2 3} - column - r5c5 {3 1}: the ends share 1, and r5c1 sees both.
+    // The try with end digit 1 comes first, with link digit 2. Link i leaves chain cell i; the
+    // last cell's link is the end digit.
+    {{"AChainEndingInZRemovesZFromCellsThatSeeBothEnds", kTechXYChains, "= r1c1=12 r1c5=23 r5c5=13 r5c1=19 r9c5=18",
+      "1 at r1c1/2 r1c5/3 r5c5/1 case 1 boxes r1c1 r4c4 | r5c1-1", 9, "", "r5c1=9 r9c5=18"},
+     ""},
+    // End digit 1: the row links the start r1c1 {1 2} through 2 to r1c5 {1 2}, which holds 1 too,
+    // so the try ends before the column could reach r7c1 {2 4} r7c4 {4 1} and take 1 from r1c4.
+    // End digit 2: r1c1 r4c1 {1 3} r4c6 {3 2} takes 2 from r1c6.
+    {{"ASecondCellHoldingZEndsTheTryWithThatZ", kTechXYChains,
+      "= r1c1=12 r1c5=12 r1c8=17 r1c4=159 r1c6=289 r4c1=13 r4c6=23 r7c1=24 r7c4=14",
+      "2 at r1c1/1 r4c1/3 r4c6/2 case 1 boxes r1c1 r4c4 | r1c6-2", 9, "", "r1c6=89 r1c4=159"},
+     ""},
+    // The first chain r1c1 r1c4 r3c4 r1c6 ends in r1c6 {1 5} without a step and leaves it in slot
+    // 4. The next chain r1c1 r6c1 {2 4} r6c6 {4 1} has three cells: its crossing cell r6c1 is its
+    // own second cell, so the other one, r1c6, is taken, stale slot or not.
+    {{"TheCrossingCellIsNoneOfTheChainsCellsButMayBeAStaleSlot", kTechXYChains,
+      "= r1c1=12 r1c4=23 r3c4=35 r1c6=15 r6c1=24 r6c6=14", "1 at r1c1/2 r6c1/4 r6c6/1 case 1 boxes r1c1 r4c4 | r1c6-1",
+      9, "", "r1c6=5 r6c1=24"},
+     "r1c6"},
+    // r1c1 {1 2} r5c1 {2 3} r5c7 {1 3}: the third cell holds z = 1 and no cell sees both ends, so
+    // the chain is not grown past it to r8c7 {1 4} and r8c2 {4 1}, whose end r8c2 would give r1c2
+    // away.
+    {{"TheChainStopsAtTheFirstCellThatGivesZBack", kTechXYChains,
+      "= r1c1=12 r5c1=23 r5c7=13 r8c7=14 r8c2=14 r1c2=19 r1c7:5", "", 9, "", "r1c2=19"},
+     ""},
+};
+
+// The step as the table gives it, and the record: the end digit, the chain length and each cell
+// with the bits it lost.
+class XYChainsCase : public ::testing::TestWithParam<XYChainCase> {};
+TEST_P(XYChainsCase, FindsItsStep) {
+  const XYChainCase& c = GetParam();
+  ExpectCase(c.pattern);
+  if (*c.pattern.expected == '\0') return;
+  CTechniqueFixture fixture(c.pattern.size);
+  fixture.Edit(c.pattern.edits);
+  ASSERT_TRUE(fixture.Apply(c.pattern.techniqueId));
+  const StepXYChain& g = fixture.m_step->xyChain;
+  EXPECT_EQ(fixture.m_step->kind, kTechXYChains);
+  if (*c.slotAfterChain != '\0') {
+    EXPECT_EQ(CellText(g.chainColumns[g.chainLength], g.chainRows[g.chainLength]), c.slotAfterChain);
+  }
+  const CStepRecord& record = fixture.m_stats->m_records[0];
+  EXPECT_EQ(record.techniqueId, kTechXYChains);
+  EXPECT_EQ(record.digits[0], g.endDigit);
   EXPECT_EQ(record.digits[1], 0);
-  EXPECT_EQ(record.chainLength, 3);
-  ASSERT_EQ(record.cellCount, 1);
-  EXPECT_EQ(record.values[0], DigitBit(1));
+  EXPECT_EQ(record.chainLength, g.chainLength);
+  ASSERT_EQ(record.cellCount, g.remCount);
+  for (int i = 0; i < g.remCount; ++i) EXPECT_EQ(record.values[i], g.remBits[i]);
 }
 
-TEST(XYChains, ASecondCellHoldingZEndsTheTryWithThatZ) {
-  // End digit 1: the row links the start (0, 0) {1 2} through 2 to (4, 0) {1 2}, which holds 1
-  // too, so the try ends before the column could reach (0, 6) {2 4} (3, 6) {4 1} and take 1 from
-  // (3, 0). End digit 2: (0, 0) (0, 3) {1 3} (5, 3) {3 2} takes 2 from (5, 0).
-  SolverFixture f;
-  SetCells(f, 9,
-           {{0, 0, "12"},
-            {4, 0, "12"},
-            {7, 0, "17"},
-            {3, 0, "159"},
-            {5, 0, "289"},
-            {0, 3, "13"},
-            {5, 3, "23"},
-            {0, 6, "24"},
-            {3, 6, "14"}});
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindXYChain(step));
-  EXPECT_EQ(step.xyChain.endDigit, 2);
-  EXPECT_EQ(Chain(step.xyChain), (Cells{{0, 0}, {0, 3}, {5, 3}}));
-  EXPECT_EQ(Removals(step.xyChain), (Cells{{5, 0}}));
-  EXPECT_EQ(CandidatesAt(f, 5, 0), MaskOf("89"));
-  EXPECT_EQ(CandidatesAt(f, 3, 0), MaskOf("159"));
-}
-
-TEST(XYChains, TheCrossingCellIsNoneOfTheChainsCellsButMayBeAStaleSlot) {
-  // The first chain (0, 0) (3, 0) (3, 2) (5, 0) ends in (5, 0) {1 5} without a step and leaves it
-  // in slot 4. The next chain (0, 0) (0, 5) {2 4} (5, 5) {4 1} has three cells: its crossing cell
-  // (0, 5) is its own second cell, so the other one, (5, 0), is taken, stale slot or not.
-  SolverFixture f;
-  SetCells(f, 9, {{0, 0, "12"}, {3, 0, "23"}, {3, 2, "35"}, {5, 0, "15"}, {0, 5, "24"}, {5, 5, "14"}});
-  CSolveStep step;
-  ASSERT_TRUE(f.solver->FindXYChain(step));
-  const StepXYChain& g = step.xyChain;
-  EXPECT_EQ(g.endDigit, 1);
-  EXPECT_EQ(Chain(g), (Cells{{0, 0}, {0, 5}, {5, 5}}));
-  EXPECT_EQ(g.chainColumns[3], 5);
-  EXPECT_EQ(g.chainRows[3], 0);
-  EXPECT_EQ(g.eliminationCase, 1);
-  EXPECT_EQ(Removals(g), (Cells{{5, 0}}));
-  EXPECT_EQ(CandidatesAt(f, 5, 0), MaskOf("5"));
-  EXPECT_EQ(CandidatesAt(f, 0, 5), MaskOf("24"));
-  EXPECT_EQ((std::pair{g.startBoxColumn, g.startBoxRow}), (std::pair{0, 0}));
-  EXPECT_EQ((std::pair{g.endBoxColumn, g.endBoxRow}), (std::pair{3, 3}));
-}
-
-TEST(XYChains, TheChainStopsAtTheFirstCellThatGivesZBack) {
-  // (0, 0) {1 2} (0, 4) {2 3} (6, 4) {1 3}: the third cell holds z = 1 and no cell sees both ends,
-  // so the chain is not grown past it to (6, 7) {1 4} and (1, 7) {4 1}, whose end (1, 7) would
-  // give (1, 0) away.
-  SolverFixture f;
-  SetCells(f, 9, {{0, 0, "12"}, {0, 4, "23"}, {6, 4, "13"}, {6, 7, "14"}, {1, 7, "14"}, {1, 0, "19"}, {6, 0, "=5"}});
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindXYChain(step));
-  EXPECT_EQ(CandidatesAt(f, 1, 0), MaskOf("19"));
-}
+class RemotePairsCase : public ::testing::TestWithParam<TechniqueCase> {};
+TEST_P(RemotePairsCase, FindsItsStep) { ExpectRemotePairsCase(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(RemotePairs, RemotePairsCase, ::testing::ValuesIn(kRemotePairsCases), TechniqueCaseName());
+INSTANTIATE_TEST_SUITE_P(XYChains, XYChainsCase, ::testing::ValuesIn(kXYChainCases), XYChainCaseName());
 
 TEST(XYChains, NoChainGrowsPastThirtyTwoCells) {
   // A path of 37 bivalue cells on a 16x16 board, each linked to the next through one unit and one

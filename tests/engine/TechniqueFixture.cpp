@@ -79,6 +79,13 @@ std::string Subset(const Group& g, int digits, int size) {
          Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
 }
 
+// " case <elimination case> boxes <first cell of the start's box> <of the end's box>"
+template <class Chain>
+std::string ChainEnds(const Chain& g) {
+  return " case " + std::to_string(g.eliminationCase) + " boxes " + CellText(g.startBoxColumn, g.startBoxRow) + " " +
+         CellText(g.endBoxColumn, g.endBoxRow);
+}
+
 }  // namespace
 
 std::string CellText(int column, int row) { return "r" + std::to_string(row + 1) + "c" + std::to_string(column + 1); }
@@ -150,6 +157,20 @@ std::string DescribeStep(const CSolveStep& step, int size) {
     if (g.type != kind) text += " (step type " + std::to_string(g.type) + ")";
     if (g.conflictingColour != 0) text += " colour " + std::to_string(g.conflictingColour) + " sees itself";
     return text + " |" + Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
+  if (kind == kTechRemotePairs) {
+    const StepRemotePairs& g = step.remotePairs;
+    std::string text = Digits(g.digits, 2) + " at " + Cells(g.chainColumns, g.chainRows, g.chainLength);
+    if (g.pairMask != (DigitBit(g.digits[0]) | DigitBit(g.digits[1]))) text += " mask " + MaskText(g.pairMask, size);
+    return text + ChainEnds(g) + " |" + Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
+  if (kind == kTechXYChains) {
+    const StepXYChain& g = step.xyChain;
+    std::string text = std::string(1, DigitSymbol(g.endDigit)) + " at";
+    for (int i = 0; i < g.chainLength; ++i)
+      text += " " + CellText(g.chainColumns[i], g.chainRows[i]) + "/" + MaskText(g.linkBits[i], size);
+    if (g.endDigitBit != DigitBit(g.endDigit)) text += " end bit " + MaskText(g.endDigitBit, size);
+    return text + ChainEnds(g) + " |" + Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;

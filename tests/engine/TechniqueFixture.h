@@ -62,6 +62,9 @@ std::string ColouringText(const StepColours& g, int size);
 //   rectangle II  "+<extra digit> at <corners A C B D> | <removals>"
 //   colours       "<digit> at <colouring> type I | <removals>"; type II: "... type II colour <n>
 //                 sees itself | ..." (" (step type <n>)" before the "|" when it is not the kind)
+//   remote pairs  "<pair> at <chain cells> case <elimination case> boxes <start box> <end box> |
+//                 <removals>", a box by its first cell
+//   XY chain      "<end digit> at <chain cells, each "/<the digit of its link>"> case ... (as above)"
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
 std::string DescribeStep(const CSolveStep& step, int size);
 
