@@ -22,11 +22,6 @@ namespace {
 
 const std::string kUnableToRead = "Unable to Read Log File !!! End of Job . ";
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
 // The viewer as a caller runs it, shown without a modal loop.
 struct ShownViewer {
   explicit ShownViewer(const std::string& path) {
@@ -42,7 +37,7 @@ struct ShownViewer {
 
 TEST(LogViewerDlg, ShowsAFileOfTheProgramDirectoryAQuarterSecondAfterOpening) {
   const std::string path = FileSystem::ProgramFile("SolveLog.txt");
-  WriteBytes(path, "Board: Default\r\nStep 1: Naked Single r1c1 = 5\r\nÉtape finale\nlast line");
+  PutFileBytes(path, "Board: Default\r\nStep 1: Naked Single r1c1 = 5\r\nÉtape finale\nlast line");
   ShownViewer viewer(path);
   EXPECT_TRUE(viewer.dialog.IsLoadPending());
   EXPECT_TRUE(viewer.Text().isEmpty()) << "the file is read after the window is up";
@@ -90,7 +85,7 @@ TEST(LogViewerDlg, ClosingBeforeTheFileIsReadReadsNothingAndShowsNoMessage) {
 
 TEST(LogViewerDlg, AFileThatCannotBeShownGivesOneClearMessageAndAnEmptyViewer) {
   const std::string directory = FileSystem::ProgramDirectory();
-  WriteBytes(directory + "/BatchProcData.txt", "");
+  PutFileBytes(directory + "/BatchProcData.txt", "");
   std::filesystem::create_directories(directory + "/folder");
   struct Case {
     const char* what;
@@ -133,7 +128,7 @@ TEST(LogViewerDlg, ShowsALogThatAnotherWriterStillHoldsOpen) {
 
   // A file emptied by its writer clears the viewer instead of leaving the old text.
   writer.close();
-  WriteBytes(path, "");
+  PutFileBytes(path, "");
   EXPECT_FALSE(viewer.dialog.LoadFile());
   EXPECT_TRUE(viewer.Text().isEmpty());
   EXPECT_EQ(TestHost().messages.size(), 1u);
@@ -141,7 +136,7 @@ TEST(LogViewerDlg, ShowsALogThatAnotherWriterStillHoldsOpen) {
 
 TEST(LogViewerDlg, ResizingEnlargesTheTextAndTheExitButtonFollowsTheBottomEdge) {
   const std::string path = FileSystem::ProgramFile("SolveLog.txt");
-  WriteBytes(path, "line\r\n");
+  PutFileBytes(path, "line\r\n");
   ShownViewer viewer(path);
   ASSERT_TRUE(viewer.WaitForLoad());
   CLogViewerDlg& dialog = viewer.dialog;

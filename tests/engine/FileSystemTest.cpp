@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/FileSystem.h"
@@ -12,8 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put(const std::string& path, const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
 
 // The names in a folder, so that a test sees whether anything was left beside the target.
 std::vector<std::string> Names(const std::string& dir) {
@@ -33,7 +30,7 @@ unsigned ModeOf(const std::string& path) {
 
 TEST(FileReplacement, WritesThroughALinkAndTheLinkStaysALink) {
   const std::string dir = MakeTempDir("fs-link");
-  Put(dir + "/real.txt", "old");
+  PutFileBytes(dir + "/real.txt", "old");
   fs::create_symlink("real.txt", dir + "/link.txt");
   ASSERT_TRUE(FileSystem::WriteFileAtomically(dir + "/link.txt", "new"));
   EXPECT_TRUE(fs::is_symlink(dir + "/link.txt"));
@@ -69,7 +66,7 @@ TEST(FileReplacement, RefusesWhatIsNotARegularFile) {
 TEST(FileReplacement, KeepsTheModeAndEveryHardLink) {
   const std::string dir = MakeTempDir("fs-mode");
   const std::string path = dir + "/private.txt";
-  Put(path, "old");
+  PutFileBytes(path, "old");
   ::chmod(path.c_str(), 0600);
   ASSERT_TRUE(FileSystem::WriteFileAtomically(path, "new"));
   EXPECT_EQ(ModeOf(path), 0600u);
@@ -101,7 +98,7 @@ TEST(FileReplacement, ANameUpToTheLimitIsWritten) {
 TEST(FileReplacement, UnfinishedOrFailedWritesLeaveTheOldFileAlone) {
   const std::string dir = MakeTempDir("fs-fail");
   const std::string path = dir + "/keep.txt";
-  Put(path, "precious");
+  PutFileBytes(path, "precious");
   {
     FileSystem::CFileReplacement file;
     ASSERT_TRUE(file.Begin(path));
@@ -121,7 +118,7 @@ TEST(FileReplacement, UnfinishedOrFailedWritesLeaveTheOldFileAlone) {
 
 TEST(FileReplacement, CheckWritableTellsWhyAndLeavesNothing) {
   const std::string dir = MakeTempDir("fs-check");
-  Put(dir + "/there.txt", "kept");
+  PutFileBytes(dir + "/there.txt", "kept");
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/new.txt"), FileSystem::WriteCheck::kOk);
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/there.txt"), FileSystem::WriteCheck::kOk);
   EXPECT_EQ(FileSystem::CheckWritable(dir + "/no/such/new.txt"), FileSystem::WriteCheck::kMissingFolder);

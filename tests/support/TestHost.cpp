@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/FileSystem.h"
 
@@ -84,6 +85,8 @@ std::string FileBytes(const std::string& path) {
   FileSystem::ReadWholeFile(path, data);
   return data;
 }
+
+void PutFileBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 CFileSizeLimit::CFileSizeLimit(unsigned long bytes) {
   rlimit limit{};

@@ -39,6 +39,8 @@ CTestHost& TestHost();
 std::string MakeTempDir(const std::string& tag);
 // The file's bytes as they are on disk; empty when it cannot be read.
 std::string FileBytes(const std::string& path);
+// Writes the bytes as they stand (no line-end translation), replacing what the file held.
+void PutFileBytes(const std::string& path, const std::string& bytes);
 
 // While one lives, no file of this process may grow past `bytes` (writes past it fail with EFBIG
 // instead of raising SIGXFSZ): a full disk that even a run as root cannot write around.

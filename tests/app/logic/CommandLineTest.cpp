@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,8 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Splits a command line at blanks; "{out}" stands for a fresh output path of the test.
 std::vector<std::string> Arguments(const std::string& line, const std::string& outputPath) {
@@ -364,7 +361,7 @@ TEST(CommandLineWordokuWord, TracesEachCharacterToTheDebugOutput) {
 }
 
 TEST_F(CommandLineParser, AcceptsAnExistingWordListFile) {
-  WriteFile(Path("words.txt"), "FLAMINGOS\n");
+  PutFileBytes(Path("words.txt"), "FLAMINGOS\n");
   CTavruneCommandLineInfo info;
   info.ParseCommandLine({"/WORDOKU_FILE", Path("words.txt"), "/OUTPUT_FILE", Path("out.txt")});
   EXPECT_EQ(info.m_nResult, kCmdGenerate) << info.m_strLog;
@@ -435,7 +432,7 @@ TEST_F(CommandLineParser, HoldsTheWordokuLocationToTheFinalSize) {
 }
 
 TEST_F(CommandLineParser, RefusesAnExistingFileWithoutEraseFile) {
-  WriteFile(Path("out.txt"), "old boards\r\n");
+  PutFileBytes(Path("out.txt"), "old boards\r\n");
   const CTavruneCommandLineInfo refused = Parse("/OUTPUT_FILE {out}");
   EXPECT_EQ(refused.m_nResult, kCmdInvalid);
   EXPECT_NE(refused.m_strLog.find("File " + Path("out.txt") + " Found ... But ERASE_FILE Flag Not Found ...\r\n"),
@@ -487,7 +484,7 @@ TEST_F(CommandLineParser, NamesThePathAndWhyItCannotBeWritten) {
 
 TEST_F(CommandLineParser, RefusesAnExistingFileThatCannotBeWritten) {
   std::string target = Path("out.txt");
-  WriteFile(target, "kept\r\n");
+  PutFileBytes(target, "kept\r\n");
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   if (std::FILE* probe = std::fopen(target.c_str(), "r+b")) {
     // A user who may write read-only files still cannot put a file beside a kernel one.
