@@ -16,6 +16,7 @@
 #include "controls/HoverSound.h"
 #include "controls/Icons.h"
 #include "controls/PageTabCtrl.h"
+#include "controls/UiText.h"
 #include "engine/Language.h"
 
 namespace {
@@ -143,8 +144,8 @@ CCellPadDlg::CCellPadDlg(int templateId, const CBoard& board, int col, int row, 
   buttons->addWidget(close);
   layout->addLayout(buttons);
 
-  m_pTabs->AddTab(CellPad::kTabSelection, QString::fromStdString(LoadText(str::kSelection)), m_pSelection);
-  m_pTabs->AddTab(CellPad::kTabRemoval, QString::fromStdString(LoadText(str::kRemoval)), m_pRemoval);
+  m_pTabs->AddTab(CellPad::kTabSelection, ui::Text(str::kSelection), m_pSelection);
+  m_pTabs->AddTab(CellPad::kTabRemoval, ui::Text(str::kRemoval), m_pRemoval);
   m_pTabs->SetActiveTab(CellPad::InitialTab(board));
   m_pTabs->EnableTab(CellPad::kTabSelection, CellPad::IsSelectionTabEnabled(board));
   m_pTabs->EnableTab(CellPad::kTabRemoval, CellPad::IsRemovalTabEnabled(board, col, row));

@@ -10,6 +10,7 @@
 #include "controls/ColourPopupWnd.h"
 #include "controls/DialogKeys.h"
 #include "controls/Icons.h"
+#include "controls/UiText.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 
@@ -87,7 +88,7 @@ void COptionPage::FillCombo(QComboBox* combo, unsigned first, int count) {
   const QSignalBlocker block(combo);
   const int keep = combo->currentIndex();
   combo->clear();
-  for (int i = 0; i < count; ++i) combo->addItem(QString::fromStdString(LoadText(first + static_cast<unsigned>(i))));
+  for (int i = 0; i < count; ++i) combo->addItem(ui::Text(first + static_cast<unsigned>(i)));
   combo->setCurrentIndex(keep);
 }
 
