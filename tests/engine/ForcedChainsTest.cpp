@@ -10,6 +10,7 @@
 
 #include "CandidateGrid.h"
 #include "SolverFixture.h"
+#include "TechniqueFixture.h"
 #include "engine/Technique.h"
 
 namespace {
@@ -24,71 +25,73 @@ std::vector<std::vector<int>> Links(const StepForcedChains& g, int branch) {
   return links;
 }
 
-// The pivot (0, 0) {1 2}: 1 forces (4, 0) {1 3} to 3, 2 forces (0, 4) {2 3} to 3, and both
-// then force (4, 4) {3 7} to 7.
-const std::vector<Cell> kAgreeing = {{0, 0, "12"}, {4, 0, "13"}, {0, 4, "23"}, {4, 4, "37"}};
+// A pattern and, for one without a step, the branches the search was left with ("" when they are
+// not looked at).
+struct ForcedCase {
+  TechniqueCase pattern;
+  const char* branches;
+};
+struct ForcedCaseName {
+  std::string operator()(const ::testing::TestParamInfo<ForcedCase>& info) const { return info.param.pattern.name; }
+};
+void PrintTo(const ForcedCase& c, std::ostream* os) { *os << c.pattern.name; }
 
-TEST(ForcedChains, ACellForcedAlikeByBothChoicesKeepsThatDigitAlone) {
-  SolverFixture f;
-  SetCells(f, 9, kAgreeing);
-  CSolveStep step;
-  CSolveStats stats;
-  ASSERT_TRUE(f.solver->TechForcedChains(step, stats));
-  const StepForcedChains& g = step.forced;
-  EXPECT_EQ(step.kind, kTechForcedChains);
-  EXPECT_EQ(g.pivotColumn, 0);
-  EXPECT_EQ(g.pivotRow, 0);
-  EXPECT_EQ(Links(g, 0), (std::vector<std::vector<int>>{{0, 0, 1, 2, -1}, {4, 0, 3, 1, 0}, {4, 4, 7, 3, 1}}));
-  EXPECT_EQ(Links(g, 1), (std::vector<std::vector<int>>{{0, 0, 2, 1, -1}, {0, 4, 3, 2, 0}, {4, 4, 7, 3, 1}}));
-  ASSERT_EQ(g.resCount, 1);
-  EXPECT_EQ(g.resColumns[0], 4);
-  EXPECT_EQ(g.resRows[0], 4);
-  EXPECT_EQ(g.resDigit[0], 7);
-  EXPECT_EQ(g.resLink1[0], 1);
-  EXPECT_EQ(g.resLink2[0], 1);
-  EXPECT_EQ(g.resOtherBit[0], DigitBit(3));
-  // The cell is left open with its one candidate, for a single to place.
-  EXPECT_EQ(f.board->m_grid[4][4].value, -1);
-  EXPECT_EQ(CandidatesAt(f, 4, 4), MaskOf("7"));
-  EXPECT_EQ(CountAt(f, 4, 4), 1);
+// "=" first: every cell open and without candidates, then the pattern's cells.
+const ForcedCase kForcedCases[] = {
+    // The pivot r1c1 {1 2}: 1 forces r1c5 {1 3} to 3, 2 forces r5c1 {2 3} to 3, and both then
+    // force r5c5 {3 7} to 7, which keeps that digit alone.
+    {{"ACellForcedAlikeByBothChoicesKeepsThatDigitAlone", kTechForcedChains, "= r1c1=12 r1c5=13 r5c1=23 r5c5=37",
+      "pivot r1c1 | r1c1=1/2 r1c5=3/1^0 r5c5=7/3^1 / r1c1=2/1 r5c1=3/2^0 r5c5=7/3^1 link 2 | r5c5=7 links 1 1 other 3",
+      9, "", "r5c5=7"},
+     ""},
+    // 1 forces r5c5 {3 4} to 4 through r1c5, 2 forces it to 3 through r5c1.
+    {{"ChainsThatForceACellToDifferentDigitsGiveNothing", kTechForcedChains, "= r1c1=12 r1c5=13 r5c1=24 r5c5=34", ""},
+     ""},
+    // r1c9 {2 3} is tried first and fails on its second choice; the last pivot r9c9 {1 2} forces
+    // nothing with 1, so its second table is never written.
+    {{"APivotWhoseFirstChoiceForcesNothingIsGivenUpAtOnce", kTechForcedChains, "= r1c9=23 r9c9=12", ""},
+     "r9c9=1/2 / link 0"},
+};
+
+// The step as the table gives it. A cell with a result is left open with its one candidate, for
+// a single to place; the record lists the results. Without a step the grid is as it was.
+class ForcedChainsCase : public ::testing::TestWithParam<ForcedCase> {};
+TEST_P(ForcedChainsCase, FindsItsStep) {
+  const ForcedCase& c = GetParam();
+  ExpectCase(c.pattern);
+  CTechniqueFixture fixture(c.pattern.size);
+  fixture.Edit(c.pattern.edits);
+  if (*c.pattern.expected == '\0') {
+    EXPECT_FALSE(fixture.Apply(c.pattern.techniqueId));
+    EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+    if (*c.branches != '\0') {
+      EXPECT_EQ(ForcedBranchesText(fixture.m_step->forced), c.branches);
+    }
+    return;
+  }
+  ASSERT_TRUE(fixture.Apply(c.pattern.techniqueId));
+  const StepForcedChains& g = fixture.m_step->forced;
+  EXPECT_EQ(fixture.m_step->kind, kTechForcedChains);
+  const CSolveStats& stats = *fixture.m_stats;
   EXPECT_EQ(stats.m_nScore, 16);
   EXPECT_EQ(stats.CountOf(kTechForcedChains), 1);
   const CStepRecord& record = stats.m_records[0];
   EXPECT_EQ(record.techniqueId, kTechForcedChains);
   EXPECT_EQ(record.digits[0], 0);
-  ASSERT_EQ(record.cellCount, 1);
-  EXPECT_EQ(record.columns[0], 5);
-  EXPECT_EQ(record.rows[0], 5);
-
+  ASSERT_EQ(record.cellCount, g.resCount);
+  for (int i = 0; i < g.resCount; ++i) {
+    const CBoardCell& cell = fixture.cell(g.resColumns[i], g.resRows[i]);
+    EXPECT_EQ(cell.value, -1);
+    EXPECT_EQ(cell.count, 1);
+    EXPECT_EQ(record.columns[i], g.resColumns[i] + 1);
+    EXPECT_EQ(record.rows[i], g.resRows[i] + 1);
+  }
   CSolveStep next;
   CSolveStats more;
-  ASSERT_TRUE(f.solver->TechNakedSingle(next, more));
-  EXPECT_EQ(f.board->m_grid[4][4].value, 7);
+  ASSERT_TRUE(fixture.solver().TechNakedSingle(next, more));
+  EXPECT_EQ(fixture.cell(g.resColumns[0], g.resRows[0]).value, g.resDigit[0]);
 }
-
-TEST(ForcedChains, ChainsThatForceACellToDifferentDigitsGiveNothing) {
-  // 1 forces (4, 4) {3 4} to 4 through (4, 0), 2 forces it to 3 through (0, 4).
-  SolverFixture f;
-  SetCells(f, 9, {{0, 0, "12"}, {4, 0, "13"}, {0, 4, "24"}, {4, 4, "34"}});
-  CellGrid before;
-  CopyCells(f.board->m_grid, before);
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindForcedChain(step));
-  EXPECT_TRUE(ChangedCells(before, f.board->m_grid, 9).empty());
-}
-
-TEST(ForcedChains, APivotWhoseFirstChoiceForcesNothingIsGivenUpAtOnce) {
-  // (8, 0) {2 3} is tried first and fails on its second choice; the last pivot (8, 8) {1 2}
-  // forces nothing with 1, so its second table is never written.
-  SolverFixture f;
-  SetCells(f, 9, {{8, 0, "23"}, {8, 8, "12"}});
-  CSolveStep step;
-  EXPECT_FALSE(f.solver->FindForcedChain(step));
-  const StepForcedChains& g = step.forced;
-  EXPECT_EQ(Links(g, 0), (std::vector<std::vector<int>>{{8, 8, 1, 2, -1}}));
-  EXPECT_TRUE(Links(g, 1).empty());
-  EXPECT_EQ(g.currentLink, 0);
-}
+INSTANTIATE_TEST_SUITE_P(ForcedChains, ForcedChainsCase, ::testing::ValuesIn(kForcedCases), ForcedCaseName());
 
 std::vector<std::string> ReadGridRows(const std::string& path) {
   std::ifstream in(path);

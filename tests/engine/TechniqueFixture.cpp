@@ -108,6 +108,20 @@ std::string ColouringText(const StepColours& g, int size) {
   return text;
 }
 
+std::string ForcedBranchesText(const StepForcedChains& g) {
+  std::string text;
+  for (int branch = 0; branch < 2; ++branch) {
+    text += branch == 0 ? "" : " /";
+    for (int i = 0; i < kForcedLinks && g.links[branch][i].column != -1; ++i) {
+      const ForcedLink& l = g.links[branch][i];
+      text += (branch == 0 && i == 0 ? "" : " ") + CellText(l.column, l.row) + "=" + std::to_string(l.digit) + "/" +
+              std::to_string(l.otherDigit);
+      if (l.forcedBy != -1) text += "^" + std::to_string(l.forcedBy);
+    }
+  }
+  return text + " link " + std::to_string(g.currentLink);
+}
+
 std::string DescribeStep(const CSolveStep& step, int size) {
   const int kind = step.kind;
   if (kind >= kTechSingleInBox && kind <= kTechNakedSingle) {
@@ -171,6 +185,15 @@ std::string DescribeStep(const CSolveStep& step, int size) {
       text += " " + CellText(g.chainColumns[i], g.chainRows[i]) + "/" + MaskText(g.linkBits[i], size);
     if (g.endDigitBit != DigitBit(g.endDigit)) text += " end bit " + MaskText(g.endDigitBit, size);
     return text + ChainEnds(g) + " |" + Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
+  }
+  if (kind == kTechForcedChains) {
+    const StepForcedChains& g = step.forced;
+    std::string text = "pivot " + CellText(g.pivotColumn, g.pivotRow) + " | " + ForcedBranchesText(g) + " |";
+    for (int i = 0; i < g.resCount; ++i)
+      text += " " + CellText(g.resColumns[i], g.resRows[i]) + "=" + DigitSymbol(g.resDigit[i]) + " links " +
+              std::to_string(g.resLink1[i]) + " " + std::to_string(g.resLink2[i]) + " other " +
+              MaskText(g.resOtherBit[i], size);
+    return text;
   }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;

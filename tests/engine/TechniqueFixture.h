@@ -52,6 +52,10 @@ std::string MaskText(int mask, int size);
 // The coloured cells of a colouring, "<colour 1 cells> / <colour 2 cells>", each list rows top to
 // bottom and each row left to right.
 std::string ColouringText(const StepColours& g, int size);
+// The two branches of a forced chain, "<links of the first> / <links of the second> link <current
+// link>", a link as "<cell>=<digit>/<other digit>" (digits as numbers), then "^<the link that
+// forced it>" unless it is the pivot.
+std::string ForcedBranchesText(const StepForcedChains& g);
 // The step by its kind:
 //   singles       "r2c3=5", for ids 1 and 4 followed by " box 0 at r1c1"
 //   locked        "<digit> at <first two pattern cells | the line cells> | <removals>"
@@ -65,6 +69,8 @@ std::string ColouringText(const StepColours& g, int size);
 //   remote pairs  "<pair> at <chain cells> case <elimination case> boxes <start box> <end box> |
 //                 <removals>", a box by its first cell
 //   XY chain      "<end digit> at <chain cells, each "/<the digit of its link>"> case ... (as above)"
+//   forced chains "pivot <cell> | <branches> | <results>", a result as "<cell>=<digit> links <link
+//                 in the first branch> <in the second> other <the other digit's bit>"
 // where a removal is "r1c4-12" (the cell and the digits it lost); "none" for kind 0.
 std::string DescribeStep(const CSolveStep& step, int size);
 
