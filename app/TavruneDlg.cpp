@@ -45,6 +45,7 @@
 #include "controls/HoverSound.h"
 #include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
+#include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
@@ -64,8 +65,6 @@
 #include "panels/SolveLogPane.h"
 
 namespace {
-
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // "The techniques in use cannot solve this board: its level is Unspecified".
 constexpr const char* kSettingWindowPlacement = "WindowPlacement";
@@ -382,13 +381,13 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
       m_pBoardInfoPane->m_pOwner = this;
       m_pBoardInfoPane->Localize();
       m_panes[i] = m_pBoardInfoPane;
-      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      m_pTabs->addTab(m_panes[i], ui::Text(kTabTextIds[i]));
       continue;
     }
     if (i == kTabHint) {
       m_pHintPane = new CHintInfoPane(this);
       m_panes[i] = m_pHintPane;
-      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      m_pTabs->addTab(m_panes[i], ui::Text(kTabTextIds[i]));
       continue;
     }
     if (i == kTabSolveLog) {
@@ -397,7 +396,7 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
       m_pSolveLogPane->m_pBoard = m_pBoard.get();
       m_pSolveLogPane->Localize();
       m_panes[i] = m_pSolveLogPane;
-      m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+      m_pTabs->addTab(m_panes[i], ui::Text(kTabTextIds[i]));
       continue;
     }
     m_panes[i] = new QWidget;
@@ -405,7 +404,7 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
     m_paneLabels[i] = new QLabel(m_panes[i]);
     m_paneLabels[i]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     paneLayout->addWidget(m_paneLabels[i]);
-    m_pTabs->addTab(m_panes[i], ToQt(LoadText(kTabTextIds[i])));
+    m_pTabs->addTab(m_panes[i], ui::Text(kTabTextIds[i]));
   }
   m_pTabs->setCurrentIndex(kTabBoard);
   layout->addWidget(m_pTabs, 1);
@@ -569,7 +568,7 @@ void CTavruneDlg::BuildMenu(int languageIndex) {
   for (const Accelerator& accelerator : CMainMenu::Accelerators()) keys[accelerator.key] = accelerator.command;
 
   for (const MenuEntry& entry : CMainMenu::Entries()) {
-    const QString caption = ToQt(CMainMenu::Caption(entry, languageIndex));
+    const QString caption = ui::Qs(CMainMenu::Caption(entry, languageIndex));
     switch (entry.kind) {
       case MenuKind::kPopup: {
         QMenu* menu = open.empty() ? bar->addMenu(caption) : open.back()->addMenu(caption);
@@ -620,7 +619,7 @@ void CTavruneDlg::RunUpdateRules(QMenu* menu) {
     action->setEnabled(ui.enabled);
     action->setCheckable(ui.checkable);
     if (ui.checkable) action->setChecked(ui.checked);
-    if (!ui.text.empty()) action->setText(ToQt(ui.text));
+    if (!ui.text.empty()) action->setText(ui::Qs(ui.text));
   }
 }
 
@@ -656,7 +655,7 @@ void CTavruneDlg::ReloadControlTexts() {
   for (const ButtonText& entry : kButtonTexts) {
     std::string text = LoadText(entry.textId);
     if (entry.button == kIdButtonAbout) text += std::string("\n ") + kProductText;
-    m_buttons[entry.button]->setText(ToQt(text));
+    m_buttons[entry.button]->setText(ui::Qs(text));
   }
   // Undo and Redo have no text of their own; until their pictures exist they carry the captions
   // of their menu items.
@@ -665,7 +664,7 @@ void CTavruneDlg::ReloadControlTexts() {
     QPushButton* button = m_buttons[command == kIdUndo ? kIdButtonUndo : kIdButtonRedo];
     if (action && button->icon().isNull()) button->setText(action->text());
   }
-  for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ToQt(LoadText(kTabTextIds[i])));
+  for (int i = 0; i < 3; ++i) m_pTabs->setTabText(i, ui::Text(kTabTextIds[i]));
   if (m_pBoardInfoPane) m_pBoardInfoPane->Localize();
   if (m_pHintPane) m_pHintPane->LocalizeControls();
   if (m_pSolveLogPane) m_pSolveLogPane->Localize();
@@ -677,8 +676,8 @@ void CTavruneDlg::ReloadControlTexts() {
 // Status text and timer
 
 void CTavruneDlg::RefreshStatusBar() {
-  m_pStatusPane0->setText(ToQt(m_status.GetText()));
-  m_pStatusPane1->setText(ToQt(m_status.GetSecondText()));
+  m_pStatusPane0->setText(ui::Qs(m_status.GetText()));
+  m_pStatusPane1->setText(ui::Qs(m_status.GetSecondText()));
 }
 
 void CTavruneDlg::SetStatusText(const std::string& text, int life, bool refresh) {
@@ -1007,7 +1006,7 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
       OnAbout();
       return true;
     case kIdHomePage:
-      QDesktopServices::openUrl(QUrl(ToQt(Settings::GetString(kSettingHomePage, kDefaultHomePage))));
+      QDesktopServices::openUrl(QUrl(ui::Qs(Settings::GetString(kSettingHomePage, kDefaultHomePage))));
       return true;
     case kIdBoardOptions:
     case kIdPageSetup:
@@ -1094,7 +1093,7 @@ void CTavruneDlg::UpdateTitleAndMode() {
   m_pValueBar->SetShownCount(board.m_nSize);
   GrowForBoard();
   for (int i = 0; i < board.m_nSize && i < 16; ++i)
-    m_valueButtons[i]->setText(ToQt(board.GetSymbolText(letters, i + 1)));
+    m_valueButtons[i]->setText(ui::Qs(board.GetSymbolText(letters, i + 1)));
   const bool busy = IsLongOperationRunning();
   for (QPushButton* button : m_valueButtons) button->setEnabled(!busy);
   m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0 && !busy);
