@@ -125,6 +125,16 @@ const XYChainCase kXYChainCases[] = {
     {{"TheChainStopsAtTheFirstCellThatGivesZBack", kTechXYChains,
       "= r1c1=12 r5c1=23 r5c7=13 r8c7=14 r8c2=14 r1c2=19 r1c7:5", "", 9, "", "r1c2=19"},
      ""},
+    // A path of 37 bivalue cells on a 16x16 board, each linked to the next through one unit and one
+    // digit: from r1c1 {1 16} the end digit 16 comes back only in the 37th cell, r8c6, and r8c1
+    // would see both ends. No chain may get that far, whatever else the path yields.
+    {{"NoChainGrowsPastThirtyTwoCells", kTechXYChains,
+      "= r1c1=1G r11c1=1E r12c1=9E r12c13=9E r10c16=8E r10c2=8B r15c2=BE r16c4=EF r16c3=4F r15c4=48 r13c1=78 r13c8=7C "
+      "r8c8=1C r8c11=19 r15c11=39 r14c9=3C r1c9=7C r10c9=57 r10c13=45 r11c13=24 r2c13=27 r4c13=17 r4c14=1C r2c15=3C "
+      "r1c15=34 r5c15=48 r6c15=8E r3c15=AE r1c13=AF r3c13=6F r3c4=6B r3c3=BD r4c3=DE r2c3=5E r2c8=5A r2c6=4A r8c6=4G "
+      "r8c1=35G",
+      "", 16, "", "r8c1=35G"},
+     ""},
 };
 
 // The step as the table gives it, and the record: the end digit, the chain length and each cell
@@ -155,22 +165,5 @@ class RemotePairsCase : public ::testing::TestWithParam<TechniqueCase> {};
 TEST_P(RemotePairsCase, FindsItsStep) { ExpectRemotePairsCase(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(RemotePairs, RemotePairsCase, ::testing::ValuesIn(kRemotePairsCases), TechniqueCaseName());
 INSTANTIATE_TEST_SUITE_P(XYChains, XYChainsCase, ::testing::ValuesIn(kXYChainCases), XYChainCaseName());
-
-TEST(XYChains, NoChainGrowsPastThirtyTwoCells) {
-  // A path of 37 bivalue cells on a 16x16 board, each linked to the next through one unit and one
-  // digit: from (0, 0) {1 16} the end digit 16 comes back only in the 37th cell, (5, 7), and
-  // (0, 7) would see both ends. No chain may get that far, whatever else the path yields.
-  SolverFixture f;
-  SetCells(f, 16,
-           {{0, 0, "1G"},   {0, 10, "1E"}, {0, 11, "9E"}, {12, 11, "9E"}, {15, 9, "8E"}, {1, 9, "8B"},   {1, 14, "BE"},
-            {3, 15, "EF"},  {2, 15, "4F"}, {3, 14, "48"}, {0, 12, "78"},  {7, 12, "7C"}, {7, 7, "1C"},   {10, 7, "19"},
-            {10, 14, "39"}, {8, 13, "3C"}, {8, 0, "7C"},  {8, 9, "57"},   {12, 9, "45"}, {12, 10, "24"}, {12, 1, "27"},
-            {12, 3, "17"},  {13, 3, "1C"}, {14, 1, "3C"}, {14, 0, "34"},  {14, 4, "48"}, {14, 5, "8E"},  {14, 2, "AE"},
-            {12, 0, "AF"},  {12, 2, "6F"}, {3, 2, "6B"},  {2, 2, "BD"},   {2, 3, "DE"},  {2, 1, "5E"},   {7, 1, "5A"},
-            {5, 1, "4A"},   {5, 7, "4G"},  {0, 7, "35G"}});
-  CSolveStep step;
-  ASSERT_FALSE(f.solver->FindXYChain(step));
-  EXPECT_TRUE(CandidatesAt(f, 0, 7) & DigitBit(16));
-}
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_P(SingleColoursCase, FindsItsStep) {
   CTechniqueFixture fixture(c.pattern.size);
   fixture.Edit(c.pattern.edits);
   EXPECT_FALSE(fixture.Apply(c.pattern.techniqueId));
-  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, fixture.size()).empty());
   if (*c.colouring != '\0') {
     EXPECT_EQ(ColouringText(fixture.m_step->colours, 9), c.colouring);
   }

@@ -63,7 +63,7 @@ TEST_P(ForcedChainsCase, FindsItsStep) {
   fixture.Edit(c.pattern.edits);
   if (*c.pattern.expected == '\0') {
     EXPECT_FALSE(fixture.Apply(c.pattern.techniqueId));
-    EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+    EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, fixture.size()).empty());
     if (*c.branches != '\0') {
       EXPECT_EQ(ForcedBranchesText(fixture.m_step->forced), c.branches);
     }

@@ -76,6 +76,11 @@ const TechniqueCase kTypeIICases[] = {
     {"InARowWalksTheRowLeftToRight", kTechUniqueRectangle2,
      "= r1c1=12 r1c4=12 r2c1=124 r2c2=46 r2c4=124 r2c6=45 r2c9=14", "+4 at r1c1 r2c1 r1c4 r2c4 | r2c2-4 r2c6-4 r2c9-4",
      9, "", "r2c9=1"},
+    {"OnSixteenBySixteenListsAllFourteenCells", kTechUniqueRectangle2, "= c5=35 r1c1=12 r1c5=123 r2c1=12 r2c5=123",
+     "+3 at r1c1 r2c1 r1c5 r2c5 | r3c5-3 r4c5-3 r5c5-3 r6c5-3 r7c5-3 r8c5-3 r9c5-3 r10c5-3 r11c5-3 r12c5-3 r13c5-3 "
+     "r14c5-3 r15c5-3 r16c5-3",
+     16, "",
+     "r3c5=5 r4c5=5 r5c5=5 r6c5=5 r7c5=5 r8c5=5 r9c5=5 r10c5=5 r11c5=5 r12c5=5 r13c5=5 r14c5=5 r15c5=5 r16c5=5"},
     // A type II that removes nothing is no step; the search settled on type II before it found
     // nothing to remove.
     {"ExtraCornersOnADiagonal", kTechUniqueRectangle2, "= r1c1=12 r1c4=123 r2c1=123 r2c4=12 r2c9=3", ""},
@@ -90,11 +95,23 @@ const TechniqueCase kTypeIICases[] = {
 // The step as the table gives it; a type II that removes nothing leaves the grid as it was.
 void ExpectTypeIICase(const TechniqueCase& c) {
   ExpectCase(c);
-  if (*c.expected != '\0') return;
   CTechniqueFixture fixture(c.size);
   fixture.Edit(c.edits);
+  if (*c.expected != '\0') {
+    // The record of a type II lists every cell that lost the extra digit.
+    if (c.techniqueId != kTechUniqueRectangle2) return;
+    ASSERT_TRUE(fixture.Apply(c.techniqueId));
+    const StepRectangle& g = fixture.m_step->rectangle;
+    const CStepRecord& record = fixture.m_stats->m_records[0];
+    ASSERT_EQ(record.cellCount, g.remCount);
+    for (int i = 0; i < g.remCount; ++i) {
+      EXPECT_EQ(record.columns[i], g.remColumns[i] + 1);
+      EXPECT_EQ(record.rows[i], g.remRows[i] + 1);
+    }
+    return;
+  }
   EXPECT_FALSE(fixture.Apply(c.techniqueId));
-  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, 9).empty());
+  EXPECT_TRUE(ChangedCells(fixture.m_before, fixture.board().m_grid, fixture.size()).empty());
   EXPECT_EQ(fixture.m_step->kind, kTechUniqueRectangle2);
 }
 
@@ -169,25 +186,6 @@ TEST(UniqueRectangle, EachIdBooksOnlyItsOwnType) {
       EXPECT_EQ(record.rows[0], 3);
     }
   }
-}
-
-TEST(UniqueRectangle, TypeIIOnSixteenBySixteenListsAllFourteenCells) {
-  std::vector<std::string> rows =
-      Rows({"12 . . . 123 . . . . . . . . . . .", "12 . . . 123 . . . . . . . . . . ."}, 16);
-  for (int r = 2; r < 16; ++r) rows[r] = ". . . . 35 . . . . . . . . . . .";
-  SolverFixture f;
-  SetCandidateGrid(f, rows);
-  CSolveStep step;
-  CSolveStats stats;
-  ASSERT_TRUE(f.solver->TechUniqueRectangle2(step, stats));
-  ASSERT_EQ(step.rectangle.remCount, 14);
-  for (int i = 0; i < 14; ++i) {
-    EXPECT_EQ(step.rectangle.remColumns[i], 4);
-    EXPECT_EQ(step.rectangle.remRows[i], i + 2);
-    EXPECT_EQ(CandidatesAt(f, 4, i + 2), MaskOf("5"));
-  }
-  EXPECT_EQ(stats.m_records[0].cellCount, 14);
-  EXPECT_EQ(stats.m_records[0].rows[13], 16);
 }
 
 TEST(UniqueRectangle, OnABoardWithTwoSolutionsTheRectangleRemovesBothOfThem) {
