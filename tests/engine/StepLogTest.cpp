@@ -29,6 +29,24 @@ class Fingerprint {
   std::uint64_t m_hash = 1469598103934665603ull;
 };
 
+// The cells a step takes candidates from, and the candidates it takes.
+void AddRemovals(Fingerprint& f, std::int32_t count, const std::int32_t* columns, const std::int32_t* rows,
+                 const std::int32_t* bits) {
+  f.Add(count);
+  f.AddList(columns, count);
+  f.AddList(rows, count);
+  f.AddList(bits, count);
+}
+
+// A naked pair, triple or quad: its digits and cells, then its removals.
+template <typename Step>
+void AddGroup(Fingerprint& f, const Step& g, int size) {
+  f.AddList(g.digits, size);
+  f.AddList(g.columns, size);
+  f.AddList(g.rows, size);
+  AddRemovals(f, g.remCount, g.remColumns, g.remRows, g.remBits);
+}
+
 // What a hint shows of a step of techniques 1 to 26.
 void AddStep(Fingerprint& f, const CSolveStep& t) {
   switch (t.kind) {
@@ -49,10 +67,7 @@ void AddStep(Fingerprint& f, const CSolveStep& t) {
       f.Add(g.digit);
       f.AddList(g.columns, 2);
       f.AddList(g.rows, 2);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.remBits, g.remCount);
+      AddRemovals(f, g.remCount, g.remColumns, g.remRows, g.remBits);
       break;
     }
     case kTechLockedType2InRow:
@@ -62,25 +77,14 @@ void AddStep(Fingerprint& f, const CSolveStep& t) {
       f.Add(g.lineCount);
       f.AddList(g.lineColumns, g.lineCount);
       f.AddList(g.lineRows, g.lineCount);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.remBits, g.remCount);
+      AddRemovals(f, g.remCount, g.remColumns, g.remRows, g.remBits);
       break;
     }
     case kTechNakedPairInBox:
     case kTechNakedPairInRow:
-    case kTechNakedPairInColumn: {
-      const StepNakedPair& g = t.nakedPair;
-      f.AddList(g.digits, 2);
-      f.AddList(g.columns, 2);
-      f.AddList(g.rows, 2);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.remBits, g.remCount);
+    case kTechNakedPairInColumn:
+      AddGroup(f, t.nakedPair, 2);
       break;
-    }
     case kTechHiddenPairInBox:
     case kTechHiddenPairInRow:
     case kTechHiddenPairInColumn:
@@ -88,17 +92,9 @@ void AddStep(Fingerprint& f, const CSolveStep& t) {
       break;
     case kTechNakedTripleInBox:
     case kTechNakedTripleInRow:
-    case kTechNakedTripleInColumn: {
-      const StepNakedTriple& g = t.nakedTriple;
-      f.AddList(g.digits, 3);
-      f.AddList(g.columns, 3);
-      f.AddList(g.rows, 3);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.remBits, g.remCount);
+    case kTechNakedTripleInColumn:
+      AddGroup(f, t.nakedTriple, 3);
       break;
-    }
     case kTechHiddenTripleInBox:
     case kTechHiddenTripleInRow:
     case kTechHiddenTripleInColumn: {
@@ -106,25 +102,14 @@ void AddStep(Fingerprint& f, const CSolveStep& t) {
       f.AddList(g.digits, 3);
       f.AddList(g.columns, 3);
       f.AddList(g.rows, 3);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.removedMasks, g.remCount);
+      AddRemovals(f, g.remCount, g.remColumns, g.remRows, g.removedMasks);
       break;
     }
     case kTechNakedQuadInBox:
     case kTechNakedQuadInRow:
-    case kTechNakedQuadInColumn: {
-      const StepNakedQuad& g = t.nakedQuad;
-      f.AddList(g.digits, 4);
-      f.AddList(g.columns, 4);
-      f.AddList(g.rows, 4);
-      f.Add(g.remCount);
-      f.AddList(g.remColumns, g.remCount);
-      f.AddList(g.remRows, g.remCount);
-      f.AddList(g.remBits, g.remCount);
+    case kTechNakedQuadInColumn:
+      AddGroup(f, t.nakedQuad, 4);
       break;
-    }
     default:
       break;
   }
