@@ -125,6 +125,12 @@ int CreateUniqueTemp(const std::string& target, std::string& tempPath, int& erro
   return -1;
 }
 
+// Why a temporary file could not be created, from the system's error.
+WriteCheck CheckForCreateError(int error) {
+  if (error == ENOENT || error == ENOTDIR) return WriteCheck::kMissingFolder;
+  return error == EACCES || error == EPERM || error == EROFS ? WriteCheck::kNoPermission : WriteCheck::kOtherError;
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
@@ -191,10 +197,7 @@ bool CFileReplacement::Begin(const std::string& path, bool keepContent) {
   int error = 0;
   m_fd = CreateUniqueTemp(m_target, m_temp, error);
   if (m_fd < 0) {
-    const WriteCheck why = error == ENOENT || error == ENOTDIR                   ? WriteCheck::kMissingFolder
-                           : error == EACCES || error == EPERM || error == EROFS ? WriteCheck::kNoPermission
-                                                                                 : WriteCheck::kOtherError;
-    return Fail(WriteCheckText(why), error);
+    return Fail(WriteCheckText(CheckForCreateError(error)), error);
   }
   if (exists) {
 #ifndef _WIN32
@@ -311,8 +314,7 @@ WriteCheck CheckWritable(const std::string& path, std::string* detail) {
   if (fd < 0) {
     if (detail) *detail = SystemText(error);
     if (error == ENAMETOOLONG) return WriteCheck::kNameTooLong;
-    if (error == ENOENT || error == ENOTDIR) return WriteCheck::kMissingFolder;
-    return error == EACCES || error == EPERM || error == EROFS ? WriteCheck::kNoPermission : WriteCheck::kOtherError;
+    return CheckForCreateError(error);
   }
   ::close(fd);
   ::unlink(temp.c_str());
