@@ -9,6 +9,8 @@ PACKAGES  := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev lib
 # since fontconfig then hands out other faces for the names the program asks for.
 FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono
 BENCH_DIR  = $(BUILD_DIR)/bench
+# How test and test-fonts run the tests (test-fonts adds a label filter), kept in one place.
+CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 .PHONY: all deps configure build run test test-fonts sanitize bench bench-quick format-check clean
 
@@ -29,12 +31,12 @@ run: build
 	./$(BUILD_DIR)/tavrune
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD_DIR) && $(CTEST)
 
 # The GUI tests with the font packages above installed (CI runs it).
 test-fonts: build
 	@sh tools/install-deps.sh $(FONT_PACKAGES)
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -L gui
+	cd $(BUILD_DIR) && $(CTEST) -L gui
 
 # The engine's and the logic library's tests once more under AddressSanitizer and UBSan (no GUI).
 sanitize: deps
