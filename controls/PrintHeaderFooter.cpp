@@ -6,8 +6,8 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
+#include "app/logic/OptionsModel.h"
 #include "app/logic/Product.h"
 #include "controls/ColourRef.h"
 #include "controls/DateTime.h"
@@ -56,11 +56,11 @@ void DrawLine(QPainter& dc, const QRect& rect, const std::string& text, Qt::Alig
 }  // namespace
 
 bool CPrintHeaderFooter::ParseAttributes(const std::string& attr, PrintTextAttr& out) {
-  std::array<int, 8> v{};
-  const int read =
-      std::sscanf(attr.c_str(), "%d,%d,%d,%d,%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
-  if (read != 8 && !(read >= 1 && v[0] == 10)) return false;
-  out = PrintTextAttr{v[1], static_cast<COLORREF>(v[2]), v[3], v[4], v[5], v[6], v[7]};
+  // The option page's reader with no fallback: missing numbers read as 0, and the values come out
+  // held to the ranges the page offers.
+  options::ObjectAttributes a;
+  if (!options::ParseObjectAttributes(attr, "", &a)) return false;
+  out = PrintTextAttr{a.show, a.colour, a.font, a.size, a.align, a.bold, a.italic};
   return true;
 }
 

@@ -64,7 +64,8 @@ class CPrintHeaderFooter {
   explicit CPrintHeaderFooter(const CBoard& board) : m_board(board) {}
 
   // True when eight integers were read, or fewer with a first one of 10 (the marker the option
-  // page writes); integers that were not read come out as 0, as the option page takes them.
+  // page writes); integers that were not read come out as 0, and each value is held to its range.
+  // A refused string leaves out as it was.
   static bool ParseAttributes(const std::string& attr, PrintTextAttr& out);
   // The face of a font index; indexes below 0 count as 0, above 3 as 3.
   static const char* FontFace(int nFont);
