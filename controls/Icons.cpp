@@ -193,19 +193,26 @@ void DrawPageOf(QPainter& p) {
   DrawPage(p, Columns, Rows, Current);
 }
 
-void DrawExport(QPainter& p) {
-  // A sheet with an arrow leaving it to the right.
+// A sheet with its left edge at sheetLeft, ruled from linesLeft, and a thick arrow from tailX to
+// tipX across it.
+void DrawSheetWithArrow(QPainter& p, double sheetLeft, double linesLeft, const QColor& colour, double tailX,
+                        double tipX) {
   p.setPen(QPen(kOutline, 1.5));
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(4.5, 4.5, 16, 23));
+  p.drawRect(QRectF(sheetLeft, 4.5, 16, 23));
   p.setPen(QPen(kOutline.lighter(160), 1.5));
-  for (double y : {10.0, 14.0, 18.0, 22.0}) p.drawLine(QPointF(8, y), QPointF(16, y));
-  QPen arrow(kGreen, 3.5);
+  for (double y : {10.0, 14.0, 18.0, 22.0}) p.drawLine(QPointF(linesLeft, y), QPointF(linesLeft + 8, y));
+  QPen arrow(colour, 3.5);
   arrow.setCapStyle(Qt::RoundCap);
   arrow.setJoinStyle(Qt::RoundJoin);
   p.setPen(arrow);
-  p.drawLine(QPointF(14, 16), QPointF(27, 16));
-  p.drawPolyline(QPolygonF({QPointF(22, 11), QPointF(27, 16), QPointF(22, 21)}));
+  p.drawLine(QPointF(tailX, 16), QPointF(tipX, 16));
+  p.drawPolyline(QPolygonF({QPointF(tipX - 5, 11), QPointF(tipX, 16), QPointF(tipX - 5, 21)}));
+}
+
+void DrawExport(QPainter& p) {
+  // A sheet with an arrow leaving it to the right.
+  DrawSheetWithArrow(p, 4.5, 8, kGreen, 14, 27);
 }
 
 void DrawBrowse(QPainter& p) {
@@ -221,17 +228,7 @@ void DrawBrowse(QPainter& p) {
 
 void DrawImport(QPainter& p) {
   // A sheet with an arrow coming into it from the left: the mirror of the export icon.
-  p.setPen(QPen(kOutline, 1.5));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(11.5, 4.5, 16, 23));
-  p.setPen(QPen(kOutline.lighter(160), 1.5));
-  for (double y : {10.0, 14.0, 18.0, 22.0}) p.drawLine(QPointF(16, y), QPointF(24, y));
-  QPen arrow(kBlue, 3.5);
-  arrow.setCapStyle(Qt::RoundCap);
-  arrow.setJoinStyle(Qt::RoundJoin);
-  p.setPen(arrow);
-  p.drawLine(QPointF(4, 16), QPointF(18, 16));
-  p.drawPolyline(QPolygonF({QPointF(13, 11), QPointF(18, 16), QPointF(13, 21)}));
+  DrawSheetWithArrow(p, 11.5, 16, kBlue, 4, 18);
 }
 
 void DrawStart(QPainter& p) {
