@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kRunName = "SpcGen";
-constexpr const char* kSymbols = ".123456789ABCDEFG";
+// The cells argument of CBoard::FormatAsText that writes the clues and leaves every other cell empty.
+constexpr int kCluesOnly = 0;
 
 // The column whose number each sort key orders by.
 constexpr std::array<int, 4> kSortColumns = {SpecialResult::kIndex, SpecialResult::kOccurrences, SpecialResult::kRating,
@@ -98,16 +99,9 @@ bool CSpecialGeneration::Keep(const CSolveStats& stats, int rating, const Specia
 }
 
 std::string CSpecialGeneration::BoardText(const CBoard& board) {
-  const int N = board.m_nSize;
+  // Digits and letters even on a Wordoku board: FillBoardFromText reads the row back.
   std::string text;
-  text.reserve(static_cast<std::size_t>(N * N));
-  for (int y = 0; y < N; ++y) {
-    for (int x = 0; x < N; ++x) {
-      const CBoardCell& cell = board.m_grid[x][y];
-      const bool shown = cell.state != kStatePlaced && cell.value >= 1 && cell.value <= 16;
-      text += shown ? kSymbols[cell.value] : '.';
-    }
-  }
+  board.FormatAsText(false, &text, kLayoutWebFriendly, kCluesOnly, false);
   return text;
 }
 

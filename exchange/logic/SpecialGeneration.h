@@ -68,7 +68,7 @@ class CSpecialGeneration {
   // How often the stats applied the technique.
   static int Occurrences(const CSolveStats& stats, int technique);
   static bool Keep(const CSolveStats& stats, int rating, const SpecialBounds& bounds);
-  // The board as a results row shows it: clues as symbols, every cell the solver placed as ".".
+  // The board as a results row shows it: clues as symbols, every other cell as ".".
   static std::string BoardText(const CBoard& board);
 
   // Sort keys of the "Results Sorted By" combo: board index, occurrences, score, clues.
