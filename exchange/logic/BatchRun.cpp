@@ -59,6 +59,13 @@ void PrepareWorkBoard(CBoardSolver& solver, CBoard& work, const CImportedBoard& 
   solver.RecomputeCandidates();
 }
 
+// The message of a report that could not be written: the file, then the reason when one is known.
+std::string CreateFailure(const std::string& path, const std::string& reason) {
+  std::string text = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
 // A file that is written line by line and replaces the target only when closed complete.
 class CReportFile {
  public:
@@ -74,6 +81,8 @@ class CReportFile {
     return m_file.Close();
   }
   ~CReportFile() { m_file.Abandon(); }
+  // Why the file could not be created or completed, naming it; empty when nothing failed.
+  const std::string& Reason() const { return m_file.GetWriteError(); }
 
  private:
   CTextFile m_file;
@@ -146,7 +155,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   const unsigned start = m_ticks();
   CReportFile file;
   if (!file.Create(path)) {
-    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
+    if (error) *error = CreateFailure(path, file.Reason());
     return false;
   }
 
@@ -194,7 +203,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   file.Write(GlobalLines(m_nSolved, n, total, sum, smallest, largest));
   file.Write(TechniqueLines(m_totals));
   if (!file.Finish()) {
-    if (error) *error = Format(LoadText(str::kUnableToCreateTheFile).c_str(), path.c_str());
+    if (error) *error = CreateFailure(path, file.Reason());
     return false;
   }
   return true;

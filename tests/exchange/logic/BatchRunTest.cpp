@@ -149,7 +149,9 @@ TEST_F(BatchRunTest, ATargetThatIsNoFileIsNamedAndLeftAlone) {
   const CImportedBoard board = Board(WithHoles(kSolution, {0}));
   std::string error;
   EXPECT_FALSE(run.Run({&board, &board}, path, nullptr, &error));
-  EXPECT_EQ(error, "Unable to Create the File " + path);
+  // The file first, then why it could not be written.
+  EXPECT_EQ(error.substr(0, error.find('\n')), "Unable to Create the File " + path);
+  EXPECT_NE(error.find('\n'), std::string::npos) << error;
   EXPECT_TRUE(FileSystem::IsDirectory(path + "/inside"));
 }
 
@@ -159,7 +161,8 @@ TEST_F(BatchRunTest, AMissingFolderIsReportedWithNothingWritten) {
   std::string error;
   const std::string missing = dir + "/no/such/folder/" + CBatchRun::kFileName;
   EXPECT_FALSE(run.Run({&board, &board}, missing, nullptr, &error));
-  EXPECT_EQ(error, "Unable to Create the File " + missing);
+  EXPECT_EQ(error.substr(0, error.find('\n')), "Unable to Create the File " + missing);
+  EXPECT_NE(error.find('\n'), std::string::npos) << error;
   EXPECT_FALSE(FileSystem::FileExists(missing));
 }
 
