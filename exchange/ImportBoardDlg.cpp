@@ -323,9 +323,12 @@ void CImportBoardDlg::OnImportSelectedBoard() {
     reject();
     return;
   }
-  // The board goes through a board of its own, as every imported board would be one.
+  // The board goes through a board of its own, as every imported board would be one. Every copy
+  // also carries the general fields (zoom, scroll, highlight ...): the scratch board first takes the
+  // main board's own, so the copy back changes the board's data and keeps the user's view choices.
   auto imported = std::make_unique<CBoard>();
   m_boards[static_cast<std::size_t>(rows.front())].FillBoard(*imported, m_nWordokuAssignmentType);
+  imported->CopyFrom(*m_pBoard, kSectionPrint);
   m_pBoard->CopyFrom(*imported, kSectionBoard);
   accept();
 }

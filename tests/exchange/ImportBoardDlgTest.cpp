@@ -60,6 +60,12 @@ struct ImportBoardDlgTest : ::testing::Test {
 };
 
 TEST_F(ImportBoardDlgTest, ImportsTheSelectedBoardOfAFile) {
+  // The user's own view choices, which a new board would not have.
+  board->m_nZoomRatio = 150;
+  board->m_nScrollX = 30;
+  board->m_nScrollY = 40;
+  board->m_bShowMistakesToggle = 1;
+  board->m_nHighlightDigit = 4;
   OpenWith(kSolution + "\n" + kEasy9 + "\n");
   EXPECT_EQ(dialog.BoardCount(), 2);
   EXPECT_EQ(dialog.CountEdit()->text(), "2");
@@ -78,6 +84,11 @@ TEST_F(ImportBoardDlgTest, ImportsTheSelectedBoardOfAFile) {
   EXPECT_EQ(board->m_grid[0][0].state, kStateClue);
   EXPECT_EQ(board->m_grid[2][0].value, -1);
   EXPECT_EQ(board->m_nClues, 30);
+  EXPECT_EQ(board->m_nZoomRatio, 150);
+  EXPECT_EQ(board->m_nScrollX, 30);
+  EXPECT_EQ(board->m_nScrollY, 40);
+  EXPECT_EQ(board->m_bShowMistakesToggle, 1);
+  EXPECT_EQ(board->m_nHighlightDigit, 4);
   EXPECT_TRUE(TestHost().messages.empty());
 }
 
