@@ -238,7 +238,12 @@ void CImportBoardDlg::OnBrowse() {
 }
 
 bool CImportBoardDlg::CreateBoardFileFromClipboard(const std::string& path, const std::string& text) {
-  return FileSystem::WriteFileAtomically(path, text);
+  std::string error;
+  if (FileSystem::WriteFileAtomically(path, text, &error)) return true;
+  // The boards come from the text itself, so the import goes on; the user learns that the copy is
+  // not there.
+  EngineHost().MessageBox(FileSystem::WriteFailedText(path, error), MB_OK | MB_ICONWARNING);
+  return false;
 }
 
 bool CImportBoardDlg::LoadBoardFile(const std::string& path) {

@@ -35,7 +35,8 @@ class CImportBoardDlg : public CBannerDialog {
   ~CImportBoardDlg() override;
 
   void OnBrowse();
-  // Writes the clipboard's text to the staging file; the boards are read from the text itself.
+  // Writes the clipboard's text to the staging file, saying so when it cannot; the boards are read
+  // from the text itself.
   bool CreateBoardFileFromClipboard(const std::string& path, const std::string& text);
   // Reads the file once and lists its boards.
   bool LoadBoardFile(const std::string& path);

@@ -130,6 +130,22 @@ TEST_F(ImportBoardDlgTest, ReadsTheClipboardTextItselfNotAnOldStagingFile) {
   EXPECT_EQ(staged.rfind("[Puzzle]", 0), 0u);
 }
 
+TEST_F(ImportBoardDlgTest, AStagingFileThatCannotBeWrittenIsNamedAndTheClipboardStillImported) {
+  const std::string staging = FileSystem::ProgramFile("Clipboard.txt");
+  ASSERT_TRUE(FileSystem::MakeDirectories(staging + "/inside"));
+  dialog.m_nSource = CImportBoardDlg::kSourceClipboard;
+  dialog.m_readClipboard = [](std::string& text) {
+    text = kEasy9 + "\n";
+    return true;
+  };
+  dialog.show();
+  ASSERT_TRUE(WaitUntil([this] { return dialog.BoardCount() > 0; }, 3000));
+  EXPECT_EQ(dialog.BoardList()->item(0)->text().toStdString(), kEasy9);
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find(staging), std::string::npos) << TestHost().messages[0];
+  EXPECT_TRUE(FileSystem::IsDirectory(staging + "/inside"));
+}
+
 TEST_F(ImportBoardDlgTest, BatchOfSelectedBoardsWritesTheReport) {
   OpenWith(kEasy9 + "\n" + WithHoles(kSolution, {0}) + "\n" + WithHoles(kSolution, {0, 80}) + "\n");
   auto now = std::make_shared<unsigned>(0);
