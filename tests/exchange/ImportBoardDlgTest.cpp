@@ -177,6 +177,29 @@ TEST_F(ImportBoardDlgTest, BatchOfSelectedBoardsWritesTheReport) {
   EXPECT_EQ(shownResults, FileSystem::ProgramFile("BatchProcData.txt"));
 }
 
+TEST_F(ImportBoardDlgTest, AReportThatCannotBeWrittenIsNamedAndThePreviousOneIsNotOffered) {
+  OpenWith(WithHoles(kSolution, {0}) + "\n" + WithHoles(kSolution, {0, 80}) + "\n");
+  dialog.SelectAllButton()->click();
+  dialog.BatchButton()->click();
+  ASSERT_TRUE(dialog.ViewResultsButton()->isEnabled());
+  std::string first;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(dialog.BatchFilePath(), first));
+  {
+    // A full disk: the report cannot grow past a few bytes.
+    CFileSizeLimit full(200);
+    dialog.BatchButton()->click();
+  }
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find(dialog.BatchFilePath()), std::string::npos) << TestHost().messages[0];
+  EXPECT_FALSE(dialog.ViewResultsButton()->isEnabled());
+  EXPECT_FALSE(dialog.ProgressBar()->isVisible());
+  EXPECT_TRUE(dialog.BatchButton()->isEnabled());
+  EXPECT_TRUE(dialog.BrowseButton()->isEnabled());
+  std::string after;
+  ASSERT_TRUE(FileSystem::ReadWholeFile(dialog.BatchFilePath(), after));
+  EXPECT_EQ(after, first);
+}
+
 TEST_F(ImportBoardDlgTest, ANewBrowseFollowsTheEmptySelectionAndACancelKeepsTheList) {
   OpenWith(kSolution + "\n" + kEasy9 + "\n");
   Select({0});
