@@ -427,7 +427,9 @@ void CSpecialBoardGenDlg::UpdateRowButtons() {
   const auto n = SelectedRows().size();
   const bool exportable = m_exportSingle && m_exportList;
   m_pImport->setEnabled(n == 1 && ResultOf(m_nChosenResult) != nullptr);
-  m_pExport->setEnabled(n > 0 && exportable && ResultOf(m_nChosenResult) != nullptr);
+  // One row goes to the single-board export as the row last chosen; several go to the list
+  // export as they are selected, so Select All is enough for them.
+  m_pExport->setEnabled(exportable && (n > 1 || (n == 1 && ResultOf(m_nChosenResult) != nullptr)));
   m_pExport->setText(Text(n > 1 ? str::kExportSelectedBoardsToTextFile : str::kExportSelectedBoardToTextFile));
   if (m_bRunning) return;
   m_pSelectAll->setEnabled(n > 0 || !m_rows.empty());

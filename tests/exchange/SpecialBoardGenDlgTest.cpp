@@ -212,4 +212,39 @@ TEST_F(SpecialBoardGenDlgTest, SortChangesReorderTheRowsAndKeepTheChosenOne) {
   EXPECT_FALSE(dialog.UnselectAllButton()->isEnabled());
 }
 
+TEST_F(SpecialBoardGenDlgTest, SelectAllThenExportSendsEveryRowInListOrderWithTheRunsCriteria) {
+  std::vector<int> exported;
+  SpecialCriteria sent;
+  int singles = 0;
+  dialog.m_exportSingle = [&](CBoard&, int, const std::string&, const std::string&) { ++singles; };
+  dialog.m_exportList = [&](std::vector<std::unique_ptr<CBoard>>& boards, int, const std::string&, const std::string&,
+                            const SpecialCriteria& criteria) {
+    for (const auto& b : boards) exported.push_back(b->m_nSpecialResultIndex);
+    sent = criteria;
+  };
+  Choose(0, QStringLiteral("3"));
+  dialog.StartButton()->click();
+  ASSERT_EQ(dialog.ResultsList()->topLevelItemCount(), 3);
+  dialog.SortTypeCombo()->setCurrentIndex(1);  // descending: 3, 2, 1
+  EXPECT_FALSE(dialog.ExportButton()->isEnabled()) << "nothing selected yet";
+
+  dialog.SelectAllButton()->click();
+  ASSERT_TRUE(dialog.ExportButton()->isEnabled()) << "several rows need no chosen row";
+  dialog.ExportButton()->click();
+  EXPECT_EQ(exported, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(sent.nBoardsWanted, 3);
+  EXPECT_EQ(sent.nTechnique, 1);
+  EXPECT_EQ(singles, 0);
+
+  // One selected row goes to the single-board export only once it is the chosen row.
+  dialog.UnselectAllButton()->click();
+  dialog.ResultsList()->topLevelItem(1)->setSelected(true);
+  EXPECT_FALSE(dialog.ExportButton()->isEnabled());
+  ChooseRow(1);
+  ASSERT_TRUE(dialog.ExportButton()->isEnabled());
+  dialog.ExportButton()->click();
+  EXPECT_EQ(singles, 1);
+  EXPECT_EQ(board->m_nSpecialResultIndex, 2);
+}
+
 }  // namespace
