@@ -12,12 +12,17 @@ struct FaceFallbacks {
   FaceKind kind;
 };
 
-constexpr std::array<FaceFallbacks, 5> kKnownFaces{{
+// The Windows faces the settings name by default, and the generic families that Qt lists beside the
+// installed ones.
+constexpr std::array<FaceFallbacks, 8> kKnownFaces{{
     {"Courier New", FaceKind::kFixed},
     {"Courier", FaceKind::kFixed},
     {"Arial", FaceKind::kSans},
     {"Times New Roman", FaceKind::kSerif},
     {"Bookman Old Style", FaceKind::kSerif},
+    {"Monospace", FaceKind::kFixed},
+    {"Sans Serif", FaceKind::kSans},
+    {"Serif", FaceKind::kSerif},
 }};
 
 // Linux faces of each kind, the common ones first; metric-compatible faces before look-alikes.
@@ -44,6 +49,12 @@ void AppendInstalled(QStringList& families, const std::array<const char*, N>& fa
   }
 }
 
+// Qt lists its generic families ("Serif", "Monospace") among the families a user can pick, yet
+// hasFamily() denies them; a face from that list is installed all the same.
+bool IsListedFamily(const QString& family) {
+  return QFontDatabase::hasFamily(family) || QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 bool IsFixedPitchFace(const QString& faceName) { return KindOf(faceName) == FaceKind::kFixed; }
@@ -52,7 +63,7 @@ QStringList FontFamiliesFor(const QString& faceName) {
   const FaceKind kind = KindOf(faceName);
   QStringList families;
   // A fixed-pitch face that is installed but not fixed-pitch (a fontconfig alias) is no use.
-  if (!faceName.isEmpty() && QFontDatabase::hasFamily(faceName) &&
+  if (!faceName.isEmpty() && IsListedFamily(faceName) &&
       (kind != FaceKind::kFixed || QFontDatabase::isFixedPitch(faceName)))
     families.append(faceName);
   switch (kind) {

@@ -22,14 +22,19 @@ TEST(FontFaces, FixedPitchFacesResolveToAFixedPitchFaceOfThisMachine) {
     EXPECT_FALSE(IsFixedPitchFace(QString::fromLatin1(face))) << face;
 }
 
+// Every family the font list offers must come first when picked, Qt's generic "Serif" and "Sans Serif"
+// among them (hasFamily() denies those, which once put "DejaVu Sans" in place of a chosen "Serif").
 TEST(FontFaces, AnInstalledFaceComesFirstAndNoFallbackTwice) {
-  QString face;
-  for (const QString& family : QFontDatabase::families())
-    if (!QFontDatabase::isFixedPitch(family) && !IsFixedPitchFace(family)) face = family;
-  ASSERT_FALSE(face.isEmpty());
-  const QStringList families = FontFamiliesFor(face);
-  EXPECT_EQ(families.first(), face);
-  for (const QString& family : families) EXPECT_EQ(families.count(family), 1) << family.toStdString();
+  int checked = 0;
+  for (const QString& face : QFontDatabase::families()) {
+    if (QFontDatabase::isFixedPitch(face) || IsFixedPitchFace(face)) continue;
+    SCOPED_TRACE(face.toStdString());
+    const QStringList families = FontFamiliesFor(face);
+    EXPECT_EQ(families.first(), face);
+    for (const QString& family : families) EXPECT_EQ(families.count(family), 1) << family.toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
   EXPECT_FALSE(FontFamiliesFor(QStringLiteral("No Such Face At All")).isEmpty());
 }
 
