@@ -6,6 +6,7 @@
 
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
+#include "engine/Language.h"
 #include "engine/Random.h"
 #include "engine/SolveStats.h"
 #include "engine/TechHierarchy.h"
@@ -84,6 +85,12 @@ TEST(SpecialGeneration, EndMessageCountsBoards) {
   EXPECT_EQ(CSpecialGeneration::EndMessage(0), "0 Board Generated ...");
   EXPECT_EQ(CSpecialGeneration::EndMessage(1), "1 Board Generated ...");
   EXPECT_EQ(CSpecialGeneration::EndMessage(2), "2 Boards Generated ...");
+  // The other languages agree the participle too: the suffix comes after it as well.
+  ASSERT_TRUE(CLanguage::GetLanguage()->SetLanguage("French"));
+  const std::string one = CSpecialGeneration::EndMessage(1), two = CSpecialGeneration::EndMessage(2);
+  CLanguage::GetLanguage()->SetLanguage("English");
+  EXPECT_EQ(one, "1 Grille G\u00e9n\u00e9r\u00e9e  ...");
+  EXPECT_EQ(two, "2 Grilles G\u00e9n\u00e9r\u00e9es  ...");
 }
 
 TEST(SpecialGeneration, SortsEachColumnBothWays) {
