@@ -757,6 +757,7 @@ CommandContext CTavruneDlg::MakeContext() const {
   context.boardDataFileExists = FileSystem::FileExists(FileSystem::ProgramFile(kBoardDataFile));
   context.languageOffset = CLanguage::GetLanguage()->GetOffset();
   context.menuStyle = m_nMenuStyle;
+  context.internetConnected = m_connected ? m_connected() : CUpdateCheck::SystemReportsConnection();
   const MenuDefaults defaults = ReadGenerationDefaults();
   context.defaultLevel = defaults.level;
   context.defaultStyle = defaults.style;

@@ -144,6 +144,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   void OnAbout();
   // Seam for the tests: how a Help dialog runs instead of modally.
   void SetHelpDialogRunner(std::function<int(QDialog&)> run) { m_runHelpDlg = std::move(run); }
+  // Seam for the tests: what the window asks whether the system reports a connection.
+  void SetConnectionProbe(std::function<bool()> probe) { m_connected = std::move(probe); }
   // Seams for the tests: where Print Board sends the pages instead of the print dialog, and how the
   // multi-board dialog runs instead of modally.
   void SetPrintOverride(std::function<void(CBoardPrinter&)> print) { m_printOverride = std::move(print); }
@@ -245,6 +247,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   CUpdateCheck* m_pUpdateCheck = nullptr;
   std::unique_ptr<CUpdateCheck> m_pOwnUpdateCheck;
   std::function<int(QDialog&)> m_runHelpDlg;
+  std::function<bool()> m_connected;
   QSplitter* m_pSplitter = nullptr;
   QTabWidget* m_pTabs = nullptr;
   std::array<QWidget*, 3> m_panes{};

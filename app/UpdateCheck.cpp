@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -73,6 +74,12 @@ bool CUpdateCheck::Start(bool force) {
   // One bound for the whole request, not a pause between two packets.
   m_timeout.start(m_nTimeoutMs);
   return true;
+}
+
+bool CUpdateCheck::SystemReportsConnection() {
+  static const bool loaded = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+  const QNetworkInformation* info = loaded ? QNetworkInformation::instance() : nullptr;
+  return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 int CUpdateCheck::Check(bool force) {

@@ -33,6 +33,9 @@ class CUpdateCheck : public QObject {
   // Start, then waits for the end while the event loop runs; the status.
   int Check(bool force);
   bool IsRunning() const { return m_bRunning; }
+  // Whether the system reports a network connection: the rule of the Check for Update command.
+  // When no backend can tell, the answer is yes; a check that nothing answers ends by itself.
+  static bool SystemReportsConnection();
 
   int GetStatus() const { return m_nStatus; }
   ProgramVersion GetOwnVersion() const { return m_ownVersion; }

@@ -158,6 +158,7 @@ TEST_F(UpdateInfoDlgTest, CheckForUpdateFromTheMenuRunsTheForcedDialog) {
   CTavruneDlg window;
   ASSERT_TRUE(window.OnInitDialog());
   window.SetUpdateCheck(&m_check);
+  window.SetConnectionProbe([] { return true; });
   window.SetHelpDialogRunner([&](QDialog& dialog) {
     EXPECT_NE(dynamic_cast<CUpdateInfoDlg*>(&dialog), nullptr);
     static_cast<CUpdateInfoDlg&>(dialog).InitDialog();
@@ -169,6 +170,34 @@ TEST_F(UpdateInfoDlgTest, CheckForUpdateFromTheMenuRunsTheForcedDialog) {
   window.OnCommand(kIdCheckUpdate);
   EXPECT_EQ(m_server.connections, 1);
   EXPECT_EQ(Settings::GetDword("NoUpdateCheck", 0), 1u);
+}
+
+TEST_F(UpdateInfoDlgTest, CheckForUpdateIsDisabledWhileTheSystemReportsNoConnection) {
+  m_server.Answer(200, "2|7|0|http://example.org/");
+  CTavruneDlg window;
+  ASSERT_TRUE(window.OnInitDialog());
+  window.SetUpdateCheck(&m_check);
+  bool connected = false;
+  window.SetConnectionProbe([&connected] { return connected; });
+  int dialogs = 0;
+  window.SetHelpDialogRunner([&](QDialog& dialog) {
+    ++dialogs;
+    static_cast<CUpdateInfoDlg&>(dialog).InitDialog();
+    EXPECT_TRUE(WaitUntil([&] { return !m_check.IsRunning(); }));
+    dialog.reject();
+    return dialog.result();
+  });
+
+  EXPECT_FALSE(window.GetCommandUi(kIdCheckUpdate).enabled);
+  window.OnCommand(kIdCheckUpdate);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(m_server.connections, 0);
+
+  connected = true;
+  EXPECT_TRUE(window.GetCommandUi(kIdCheckUpdate).enabled);
+  window.OnCommand(kIdCheckUpdate);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(m_server.connections, 1);
 }
 
 // ---- About ----
