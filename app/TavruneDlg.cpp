@@ -213,6 +213,12 @@ bool WindowPlacement::IsSensible(int desktopLeft, int desktopTop, int desktopRig
   return left < desktopRight && right > desktopLeft && top < desktopBottom && bottom > desktopTop;
 }
 
+bool WindowPlacement::IsUsable(const std::string& text, WindowPlacement* out) {
+  // A window off every screen is still usable: the restore moves it back onto the nearest one.
+  return Parse(text, out) && out->IsSensible(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                                             std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set-up and shut-down
 
@@ -307,8 +313,9 @@ void CTavruneDlg::InitializeLayout() {
   InstallDialogHooks();
   UpdateTitleAndMode();
 
-  const std::string stored = Settings::GetString(kSettingWindowPlacement, "");
-  m_bPlacementStored = !stored.empty();
+  // An unusable stored placement counts as none: the window opens where a first start puts it.
+  WindowPlacement usable;
+  m_bPlacementStored = WindowPlacement::IsUsable(Settings::GetString(kSettingWindowPlacement, ""), &usable);
   resize(1000, 700);
   if (!m_bPlacementStored) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -534,19 +541,14 @@ bool CTavruneDlg::SaveWindowPlacement() {
 }
 
 bool CTavruneDlg::RestoreWindowPlacement() {
-  std::string text = Settings::GetString(kSettingWindowPlacement, "");
+  WindowPlacement placement;
   int grow = 0;
-  if (text.empty()) {
+  if (!WindowPlacement::IsUsable(Settings::GetString(kSettingWindowPlacement, ""), &placement)) {
+    // None stored, or one that no screen could show: the default placement replaces it.
     SaveWindowPlacement();
-    text = Settings::GetString(kSettingWindowPlacement, "");
+    if (!WindowPlacement::IsUsable(Settings::GetString(kSettingWindowPlacement, ""), &placement)) return false;
     grow = 2;
   }
-  WindowPlacement placement;
-  if (!WindowPlacement::Parse(text, &placement)) return false;
-  // Only a size that cannot be shown is ignored; a window off every screen is moved back below.
-  if (!placement.IsSensible(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
-                            std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2))
-    return false;
   const int width = placement.right - placement.left + grow;
   const int height = placement.bottom - placement.top + grow;
   // A placement kept from another set of screens is brought wholly onto the nearest screen.

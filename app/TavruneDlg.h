@@ -57,6 +57,8 @@ struct WindowPlacement {
   // True when the normal rectangle is a window that could be shown: a size from 1 to kMaxExtent
   // each way, and a part of it on the desktop given by its edges.
   bool IsSensible(int desktopLeft, int desktopTop, int desktopRight, int desktopBottom) const;
+  // True when text parses and gives a window that some screen could show; only then is it restored.
+  static bool IsUsable(const std::string& text, WindowPlacement* out);
 };
 
 class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPaneOwner, public CBoardInfoPaneOwner {

@@ -180,7 +180,7 @@ TEST_F(SettingsExtremes, EveryNumericSettingIsHeldToItsRangeAndPaints) {
   }
 }
 
-TEST_F(SettingsExtremes, TheIssuesOwnValuesAreHeld) {
+TEST_F(SettingsExtremes, ValuesThatOnceOverflowedAreHeld) {
   Settings::SetDword("BoxLineWidth", 2000000000);
   Settings::SetDword("GridLineWidth", 2000000000);
   Settings::SetDword("CellHighLightStyle", 1685015924);

@@ -267,18 +267,32 @@ TEST(WindowPlacementTest, OnlyAWindowThatCanBeShownIsSensible) {
 
 TEST(TavruneDlgLayoutTest, AnUnusablePlacementIsIgnoredAndTheWindowPaints) {
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
-  for (const char* text : {"0,1,-1,-1,-1,-1,0,0,99999999999,10", "0,1,-1,-1,-1,-1,-2147483648,0,2147483647,10",
-                           "0,1,-1,-1,-1,-1,0,0,2147483647,2147483647", "2,3,-1,-1,-1,-1,0,0,1000000,1000000"}) {
+  // Where a first start, with no placement stored, opens the window.
+  Settings::SetString("WindowPlacement", "");
+  QRect firstStart;
+  {
+    CTavruneDlg first;
+    ASSERT_TRUE(first.OnInitDialog());
+    first.show();
+    firstStart = first.geometry();
+    first.close();
+  }
+  for (const char* text :
+       {"0,1,-1,-1,-1,-1,0,0,99999999999,10", "0,1,-1,-1,-1,-1,-2147483648,0,2147483647,10",
+        "0,1,-1,-1,-1,-1,0,0,2147483647,2147483647", "2,3,-1,-1,-1,-1,0,0,1000000,1000000", "not,a,placement"}) {
     SCOPED_TRACE(text);
     Settings::SetString("WindowPlacement", text);
     CTavruneDlg dialog;
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.show();
-    // The default size of a first start (1000 x 700, or what the layout needs at least).
-    EXPECT_LT(dialog.width(), 1100);
-    EXPECT_LT(dialog.height(), 800);
+    // The default placement of a first start, in size and position, not only in size.
+    EXPECT_EQ(dialog.geometry(), firstStart);
+    EXPECT_FALSE(dialog.isMaximized());
     const QImage shot = dialog.grab().toImage();
     EXPECT_EQ(shot.size(), dialog.size());
+    // The unusable text gives way to the placement now in use.
+    WindowPlacement stored;
+    EXPECT_TRUE(WindowPlacement::IsUsable(Settings::GetString("WindowPlacement", ""), &stored));
     dialog.close();
   }
 }
