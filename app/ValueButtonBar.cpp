@@ -5,7 +5,9 @@
 #include <algorithm>
 
 CValueButtonBar::CValueButtonBar(QWidget* parent) : QWidget(parent) {
-  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // The height follows the width (one or two rows). A fixed vertical policy would cap the bar at
+  // the one-row height of its size hint and cut the second row off.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
 }

@@ -325,6 +325,21 @@ void ExpectButtonsHoldTheirCaptions(QWidget& window, const std::string& language
   }
 }
 
+// Every value button of the board's size shows whole in the board column, above the board and
+// not cut off by the bar that holds it.
+void ExpectValueButtonsWhole(CTavruneDlg& window, int size, const std::string& where) {
+  QWidget* column = window.GetView()->parentWidget();
+  const QRect board = window.GetView()->geometry();
+  for (int k = 1; k <= size; ++k) {
+    QPushButton* value = window.GetValueButton(k);
+    const QRect at(value->mapTo(column, QPoint(0, 0)), value->size());
+    EXPECT_TRUE(value->isVisible()) << where << " value " << k;
+    EXPECT_TRUE(column->rect().contains(at)) << where << " value " << k;
+    EXPECT_TRUE(value->parentWidget()->rect().contains(value->geometry())) << where << " value " << k << " cut off";
+    EXPECT_FALSE(at.intersects(board)) << where << " value " << k << " under the board";
+  }
+}
+
 TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWidth) {
   for (const int size : {9, 16}) {
     m_dialog.OnCommand(size == 16 ? kIdBoardSize16 : kIdBoardSize9);
@@ -344,13 +359,7 @@ TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWid
           EXPECT_GE(label->width(), label->minimumSizeHint().width()) << language;
         }
       }
-      // The value buttons lie inside the board column.
-      const QRect column = m_dialog.GetView()->parentWidget()->rect();
-      for (int k = 1; k <= size; ++k) {
-        QPushButton* value = m_dialog.GetValueButton(k);
-        const QRect at(value->mapTo(m_dialog.GetView()->parentWidget(), QPoint(0, 0)), value->size());
-        EXPECT_TRUE(column.contains(at)) << language << " value " << k;
-      }
+      ExpectValueButtonsWhole(m_dialog, size, language);
       ExpectButtonsHoldTheirCaptions(m_dialog, language);
     }
   }
@@ -369,10 +378,15 @@ TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWid
 }
 
 TEST_F(TavruneDlgWindowTest, AtItsMinimumSizeTheWindowStillShowsItsPanesWhole) {
-  m_dialog.resize(m_dialog.minimumSizeHint());
-  Settle();
   QWidget* panes = m_dialog.GetTabs()->parentWidget();
-  EXPECT_GE(panes->width(), panes->minimumSizeHint().width());
+  // Sixteen value buttons wrap into two rows there, both of them shown.
+  for (const int size : {16, 9}) {
+    m_dialog.OnCommand(size == 16 ? kIdBoardSize16 : kIdBoardSize9);
+    m_dialog.resize(m_dialog.minimumSizeHint());
+    Settle();
+    EXPECT_GE(panes->width(), panes->minimumSizeHint().width()) << size;
+    ExpectValueButtonsWhole(m_dialog, size, std::to_string(size) + " at the minimum size");
+  }
   ExpectButtonsHoldTheirCaptions(m_dialog, "English");
   // A splitter dragged as far as it goes keeps the panes and the buttons whole, shaded anew.
   m_dialog.OnSplitterMoved(-CTavruneDlg::kSplitterRange);
