@@ -1107,7 +1107,12 @@ void CTavruneDlg::UpdateTitleAndMode() {
 }
 
 void CTavruneDlg::GrowForBoard() {
-  if (!m_pBoard || !m_pView || m_pBoard->m_nSize != 16 || !isVisible()) return;
+  if (!m_pBoard || !m_pView || !isVisible()) return;
+  // Only a board that has just become 16x16 grows the window: one that the user has made smaller
+  // since keeps its size through the undo, hint or new board that follows.
+  if (m_pBoard->m_nSize == m_nGrownForSize) return;
+  m_nGrownForSize = m_pBoard->m_nSize;
+  if (m_nGrownForSize != 16) return;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   // The side of a view whose board has cells of the readable size, with the layout's margins.
   const int side = (16 * kReadableCellSize16 + 12) * 100 / 98 + 2;

@@ -276,6 +276,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   bool m_bLayoutSaved = false;
   bool m_bPlacementStored = false;
   bool m_bShownOnce = false;
+  // The board size for which the window last considered growing.
+  int m_nGrownForSize = 0;
   // Set when a command has completed; the next refresh of the panes brings the tab forward.
   bool m_bChooseTab = false;
   int m_nLongOperations = 0;

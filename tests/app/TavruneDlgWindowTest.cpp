@@ -377,6 +377,27 @@ TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWid
   EXPECT_TRUE(inner.contains(window)) << "the window stays on its screen";
 }
 
+TEST_F(TavruneDlgWindowTest, AWindowMadeSmallerKeepsItsSizeUntilTheNextSwitchToSixteen) {
+  m_dialog.OnCommand(kIdBoardSize16);
+  Settle();
+  m_dialog.resize(m_dialog.minimumSizeHint());
+  Settle();
+  const QSize small = m_dialog.size();
+  for (unsigned id : {kIdHint, kIdUndo, kIdFileNew, kIdEnterNewBoard}) {
+    m_dialog.OnCommand(id);
+    Settle();
+    EXPECT_EQ(m_dialog.size(), small) << id;
+  }
+  // A switch from 9 to 16 grows it again where the screen has room.
+  m_dialog.OnCommand(kIdBoardSize9);
+  m_dialog.OnCommand(kIdBoardSize16);
+  Settle();
+  const QSize room = m_dialog.screen()->availableGeometry().marginsRemoved(ScreenFit::kFrameAllowance).size();
+  if (room.height() > small.height() && room.width() > small.width()) {
+    EXPECT_GT(m_dialog.height(), small.height());
+  }
+}
+
 TEST_F(TavruneDlgWindowTest, AtItsMinimumSizeTheWindowStillShowsItsPanesWhole) {
   QWidget* panes = m_dialog.GetTabs()->parentWidget();
   // Sixteen value buttons wrap into two rows there, both of them shown.
