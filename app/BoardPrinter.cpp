@@ -101,8 +101,13 @@ PrintOutcome CBoardPrinter::PrintToPdf(const QString& path, QPageLayout::Orienta
   return PrintTo(target);
 }
 
+QPrinter& CBoardPrinter::SessionPrinter() {
+  if (!m_pSessionPrinter) m_pSessionPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *m_pSessionPrinter;
+}
+
 bool CBoardPrinter::PrintBoard() {
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter& printer = SessionPrinter();
   QPrintDialog dialog(&printer, m_pMainWindow);
   // All pages only: the job decides how many pages it has.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |

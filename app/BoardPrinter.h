@@ -62,7 +62,10 @@ class CBoardPrinter : public QObject {
   ~CBoardPrinter() override;
 
   // The Print Board command: the print dialog, then the pages. False when nothing was printed.
+  // The dialog opens on the printer of the session, so the printer, the output file and the page
+  // set-up chosen last time are offered again.
   bool PrintBoard();
+  QPrinter& SessionPrinter();
   // The pages of the job on a target that is already chosen; the failures are reported to the
   // user (the job could not start, or which page failed, after which the job is aborted).
   PrintOutcome PrintTo(IPrintTarget& target);
@@ -89,4 +92,5 @@ class CBoardPrinter : public QObject {
   std::function<CTavruneView*()> m_view;
   std::function<PrintPlan::Job()> m_job;
   QPointer<QPrintPreviewDialog> m_pPreview;
+  std::unique_ptr<QPrinter> m_pSessionPrinter;
 };

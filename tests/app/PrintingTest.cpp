@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -213,6 +214,30 @@ TEST_F(PrintingTest, ThePreviewHidesTheWindowComesForwardOnceAndGivesTheWindowBa
   m_dialog.GetPrinter()->GetPreview()->close();
   QApplication::processEvents();
   EXPECT_TRUE(m_dialog.isVisible());
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+TEST_F(PrintingTest, ThePrintDialogOffersTheFileOfTheLastPrintAgain) {
+  // The user printed to a file earlier in the session.
+  QPrinter& session = m_dialog.GetPrinter()->SessionPrinter();
+  session.setOutputFormat(QPrinter::PdfFormat);
+  session.setOutputFileName(Pdf("kept"));
+  std::vector<QString> offered;
+  const auto answer = [&](bool print) {
+    QTimer::singleShot(0, [&, print] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->printer(), &session);
+      offered.push_back(dialog->printer()->outputFileName());
+      print ? dialog->accept() : dialog->reject();
+    });
+  };
+  answer(true);
+  m_dialog.PrintBoard();
+  EXPECT_EQ(PdfPages(Pdf("kept")), 1);
+  answer(false);
+  m_dialog.PrintBoard();
+  EXPECT_EQ(offered, (std::vector<QString>{Pdf("kept"), Pdf("kept")}));
   EXPECT_TRUE(TestHost().messages.empty());
 }
 
