@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "app/MessagePump.h"
+#include "controls/BusyAnimation.h"
 #include "controls/ControlId.h"
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
@@ -27,6 +28,7 @@ namespace {
 
 enum MultiBoardControl : int {
   kIdExit = 1,
+  kIdBusy = 2242,
   kIdProgress = 1066,
   kIdName = 1053,
   kIdSchemaLabel = 2367,
@@ -120,11 +122,13 @@ CMultiBoardPrintDlg::CMultiBoardPrintDlg(const CBoard& mainBoard, const CTechHie
   m_pProgress = Make<QProgressBar>(m_pPrintFrame, kIdProgress);
   m_pProgress->setTextVisible(false);
   m_pStatus = Make<QLabel>(m_pPrintFrame, kIdStatus);
+  m_pBusy = Make<CBusyAnimation>(m_pPrintFrame, kIdBusy);
   auto* print = new QGridLayout(m_pPrintFrame);
   print->addWidget(m_pPrint, 0, 0);
   print->addWidget(m_pProgress, 0, 1);
   print->addWidget(m_pStop, 0, 2);
-  print->addWidget(m_pStatus, 1, 0, 1, 3);
+  print->addWidget(m_pBusy, 1, 0, Qt::AlignCenter);
+  print->addWidget(m_pStatus, 1, 1, 1, 2);
   print->setColumnStretch(1, 1);
 
   m_pExit = Make<CShadeButton>(body, kIdExit);
@@ -166,6 +170,7 @@ bool CMultiBoardPrintDlg::OnInitDialog() {
   m_pProgress->hide();
   m_pStatus->hide();
   m_pStop->hide();
+  m_pBusy->Stop();
   {
     const QSignalBlocker quiet(m_pName);
     m_pName->setText(QString::fromLatin1(MultiBoardPlan::kDefaultNamePattern));
@@ -299,8 +304,10 @@ void CMultiBoardPrintDlg::SetGenerating(bool on) {
   if (on) {
     m_pProgress->setRange(0, m_settings.nBoardsPerPage);
     m_pProgress->setValue(0);
+    m_pBusy->Start();
   } else {
     m_pProgress->setValue(0);
+    m_pBusy->Stop();
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Multiple-Boards Page Print dialog: the page format of a run (pages, boards per page, level
 // schema, board names, solution pages), kept in the settings as the user changes it, and the
-// generation of the run's boards with a progress text and a Stop button. On OK the boards and the
+// generation of the run's boards with a busy picture, a progress text and a Stop button. On OK the boards and the
 // page counts wait in the dialog for the main window to take them and print.
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "exchange/logic/MultiBoardPlan.h"
 
 class CBoard;
+class CBusyAnimation;
 class CShadeButton;
 class CTechHierarchy;
 class QCheckBox;
@@ -61,6 +62,7 @@ class CMultiBoardPrintDlg : public CBannerResizingDialog, private IMultiBoardPro
   CShadeButton* ExitButton() const { return m_pExit; }
   QLineEdit* NameEdit() const { return m_pName; }
   QLabel* StatusLabel() const { return m_pStatus; }
+  CBusyAnimation* BusyPicture() const { return m_pBusy; }
 
  protected:
   bool OnInitDialog() override;
@@ -106,6 +108,7 @@ class CMultiBoardPrintDlg : public CBannerResizingDialog, private IMultiBoardPro
   CShadeButton* m_pPrint = nullptr;
   CShadeButton* m_pStop = nullptr;
   QProgressBar* m_pProgress = nullptr;
+  CBusyAnimation* m_pBusy = nullptr;
   QLabel* m_pStatus = nullptr;
   CShadeButton* m_pExit = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "app/TavruneDlg.h"
 #include "app/TavruneView.h"
 #include "app/logic/BoardLayout.h"
+#include "controls/BusyAnimation.h"
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
@@ -313,6 +314,45 @@ TEST_F(MultiBoardCommandTest, StopEndsTheRunAndTheDialogStaysOpen) {
   m_dialog.OnMultiBoardPrint();
   EXPECT_TRUE(openAfterStop);
   EXPECT_FALSE(QFile::exists(Pdf("stopped")));
+  ExpectBoardAsBefore();
+}
+
+TEST_F(MultiBoardCommandTest, TheBusyPictureMovesWhileTheBoardsAreMadeAndStopsWithTheRun) {
+  Settings::SetDword("MBPrintLevelSchema", 5);
+  Settings::SetDword("MBPrintPageNbr", 100);
+  PrintTo(Pdf("busy"));
+  bool shownAtStart = false;
+  int heightAtStart = 0;
+  int frameChanges = 0;
+  m_dialog.SetMultiBoardDialogRunner([&](CMultiBoardPrintDlg& dialog) {
+    dialog.show();
+    EXPECT_FALSE(dialog.BusyPicture()->isVisible()) << "hidden until a run starts";
+    CBusyAnimation* busy = dialog.BusyPicture();
+    QTimer poll;
+    int polls = 0;
+    int lastFrame = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (polls++ == 0) {
+        shownAtStart = busy->isVisible() && busy->IsRunning();
+        heightAtStart = busy->height();
+      }
+      if (busy->Frame() != lastFrame) ++frameChanges;
+      lastFrame = busy->Frame();
+      // The picture has moved on its own a few times (or the run has gone on for far too long).
+      if (frameChanges >= 3 || polls > 3000) dialog.StopButton()->click();
+    });
+    poll.start(5);
+    dialog.OnPrint();
+    poll.stop();
+    EXPECT_FALSE(busy->isVisible());
+    EXPECT_FALSE(busy->IsRunning());
+    dialog.ExitButton()->click();
+    return dialog.result();
+  });
+  m_dialog.OnMultiBoardPrint();
+  EXPECT_TRUE(shownAtStart);
+  EXPECT_GE(heightAtStart, CBusyAnimation::kSide) << "the row of the status text does not squeeze it";
+  EXPECT_GE(frameChanges, 3) << "the picture moves while the run pumps its messages";
   ExpectBoardAsBefore();
 }
 
