@@ -23,7 +23,10 @@ void CExportClipBoardDlg::FillPreview() {
 
 bool CExportClipBoardDlg::PreviewReady() const { return m_strText.size() >= ExportText::kMinBoardText; }
 
-void CExportClipBoardDlg::ExportWithoutFile() {
-  if (!m_copyToClipboard(m_strText))
+bool CExportClipBoardDlg::ExportWithoutFile() {
+  if (!m_copyToClipboard(m_strText)) {
     EngineHost().MessageBox("Internal Error in CExportClipBoardDlg::OnOK() !!! Contact Harlox", MB_OK);
+    return false;
+  }
+  return true;
 }

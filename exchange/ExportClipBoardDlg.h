@@ -27,7 +27,7 @@ class CExportClipBoardDlg : public CExportDlg {
   void FillPreview() override;
   bool PreviewReady() const override;
   bool WriteExport(const std::string&, std::string&) override { return false; }
-  void ExportWithoutFile() override;
+  bool ExportWithoutFile() override;
 
  private:
   QPlainTextEdit* m_pPreview = nullptr;

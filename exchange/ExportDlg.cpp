@@ -232,8 +232,11 @@ bool CExportDlg::ConfirmTarget(std::string& path) {
 
 void CExportDlg::OnOK() {
   if (!m_bWithFile) {
-    ExportWithoutFile();
-    accept();
+    // A copy that failed must not let the caller report an export.
+    if (ExportWithoutFile())
+      accept();
+    else
+      reject();
     return;
   }
   std::string path;

@@ -80,7 +80,8 @@ class CExportDlg : public CBannerResizingDialog {
   // The file exports write the preview to path; the clipboard export ignores it.
   virtual bool WriteExport(const std::string& path, std::string& error) = 0;
   // The clipboard export runs this instead of the file checks.
-  virtual void ExportWithoutFile() {}
+  // False when the export failed (it has said why): the dialog then ends as Cancel.
+  virtual bool ExportWithoutFile() { return true; }
 
  private:
   void UpdateOk();

@@ -438,6 +438,8 @@ TEST_F(Export, ClipboardReceivesExactlyThePreview) {
   Click(failing.OkButton());
   EXPECT_EQ(TestHost().messages,
             (std::vector<std::string>{"Internal Error in CExportClipBoardDlg::OnOK() !!! Contact Harlox"}));
+  // The main window reads Accepted as "Exported Successfully": a failed copy must not say so.
+  EXPECT_EQ(failing.result(), QDialog::Rejected);
 }
 
 TEST_F(Export, MultiSolutionsExportButtonsOpenTheExports) {
