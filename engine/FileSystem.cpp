@@ -301,7 +301,15 @@ WriteCheck CheckWritable(const std::string& path, std::string* detail) {
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return WriteCheck::kNotRegularFile;
   const std::string folder = FolderOf(target);
-  if (!IsDirectory(folder)) return WriteCheck::kMissingFolder;
+  if (!IsDirectory(folder)) {
+    // A folder that is there but may not be searched is a question of permission, not a missing one.
+    struct stat folderStat {};
+    if (::stat(folder.c_str(), &folderStat) != 0 && errno == EACCES) {
+      if (detail) *detail = SystemText(EACCES);
+      return WriteCheck::kNoPermission;
+    }
+    return WriteCheck::kMissingFolder;
+  }
   if (NameOf(target).size() > NameLimit(folder)) return WriteCheck::kNameTooLong;
   // An existing file must take writing itself, not only its folder.
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,6 +25,22 @@ unsigned ModeOf(const std::string& path) {
   struct stat st {};
   ::stat(path.c_str(), &st);
   return st.st_mode & 07777;
+}
+
+// The answer of CheckWritable for a user whom permissions bind: root passes every permission
+// test, so a run as root asks from a child process that became the unprivileged user "nobody";
+// kNoOrdinaryUser when the child could not become it.
+constexpr int kNoOrdinaryUser = 255;
+int CheckAsOrdinaryUser(const std::string& path) {
+  if (::geteuid() != 0) return static_cast<int>(FileSystem::CheckWritable(path));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(kNoOrdinaryUser);
+    ::_exit(static_cast<int>(FileSystem::CheckWritable(path)));
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace
@@ -125,4 +142,31 @@ TEST(FileReplacement, CheckWritableTellsWhyAndLeavesNothing) {
   EXPECT_EQ(FileBytes(dir + "/there.txt"), "kept");
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"there.txt"}));
   EXPECT_EQ(FileSystem::WriteCheckText(FileSystem::WriteCheck::kMissingFolder), "Missing Folder");
+}
+
+TEST(FileReplacement, CheckWritableTellsAClosedFolderFromAMissingOne) {
+  const std::string dir = MakeTempDir("fs-closed");
+  fs::permissions(dir, fs::perms::all);
+  fs::create_directories(dir + "/closed/inner");
+  fs::create_directories(dir + "/open");
+  PutFileBytes(dir + "/plain.txt", "kept");
+  fs::permissions(dir + "/closed", fs::perms::none);
+  struct Case {
+    std::string path;
+    FileSystem::WriteCheck expected;
+  };
+  const Case cases[] = {
+      {dir + "/closed/inner/new.txt", FileSystem::WriteCheck::kNoPermission},
+      {dir + "/closed/new.txt", FileSystem::WriteCheck::kNoPermission},
+      {dir + "/open/no/such/new.txt", FileSystem::WriteCheck::kMissingFolder},
+      {dir + "/plain.txt/new.txt", FileSystem::WriteCheck::kMissingFolder},
+  };
+  for (const Case& c : cases) {
+    const int check = CheckAsOrdinaryUser(c.path);
+    if (check == kNoOrdinaryUser) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_EQ(check, static_cast<int>(c.expected)) << c.path;
+  }
+  fs::permissions(dir + "/closed", fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(dir + "/open/no"));
+  EXPECT_EQ(FileBytes(dir + "/plain.txt"), "kept");
 }
