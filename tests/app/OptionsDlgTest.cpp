@@ -23,6 +23,7 @@
 #include "controls/BoardPreviewButton.h"
 #include "controls/ButtonColourPicker.h"
 #include "controls/ColourPopupWnd.h"
+#include "controls/FadeStyleButton.h"
 #include "controls/Icons.h"
 #include "engine/BoardSolver.h"
 #include "engine/HierarchyFile.h"
@@ -105,6 +106,122 @@ TEST_F(OptionsDlgTest, AChangeOnAPageReachesTheWorkingBoardAndThePreview) {
   EXPECT_FALSE(grid->m_pBoxColour->isEnabled());
   EXPECT_NE(dialog->GetPreview()->grab().toImage(), before);
   EXPECT_EQ(main.m_screen.bShowGrid, 1) << "the main board changes only through OK";
+}
+
+// A dialog that counts the pages' requests for a new preview.
+class CCountingOptionsDlg : public COptionsDlg {
+ public:
+  void OnOptionsChanged() override {
+    ++m_nChanges;
+    COptionsDlg::OnOptionsChanged();
+  }
+  int m_nChanges = 0;
+};
+
+// Every colour picker of every page stores the colour in its own setting, the print twin in the
+// print variant and the screen value in the other, and asks for a new preview.
+TEST_F(OptionsDlgTest, EachPickerWritesItsOwnSettingOfTheVariantAndAsksForAPreview) {
+  using Picker = CButtonColourPicker* (*)(COptionPage*);
+  using Setting = COLORREF& (*)(CBoard&, bool print);
+  struct Case {
+    const char* name;
+    int page;
+    Picker picker;
+    Setting setting;
+    bool screenOnly;
+  };
+#define TWIN(field) [](CBoard& b, bool print) -> COLORREF& { return print ? b.m_print.field : b.m_screen.field; }
+#define SCREEN(field) [](CBoard& b, bool) -> COLORREF& { return b.m_screen.field; }
+  static const Case kCases[] = {
+      {"background", COptionsDlg::kPageBoard,
+       [](COptionPage* p) { return static_cast<CBoardOptDlg*>(p)->m_pBackground; }, TWIN(crBackgroundColour), false},
+      {"box", COptionsDlg::kPageBoxGrid, [](COptionPage* p) { return static_cast<CBoxGridOptDlg*>(p)->m_pBoxColour; },
+       TWIN(crBoxColour), false},
+      {"grid", COptionsDlg::kPageBoxGrid, [](COptionPage* p) { return static_cast<CBoxGridOptDlg*>(p)->m_pGridColour; },
+       TWIN(crGridColour), false},
+      {"blocks start", COptionsDlg::kPageBlocks,
+       [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pStart; }, TWIN(crBlockStartColour), false},
+      {"blocks end", COptionsDlg::kPageBlocks, [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pEnd; },
+       TWIN(crBlockEndColour), false},
+      {"alternate start", COptionsDlg::kPageAltBlocks,
+       [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pStart; }, TWIN(crAltBlockStartColour), false},
+      {"alternate end", COptionsDlg::kPageAltBlocks,
+       [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pEnd; }, TWIN(crAltBlockEndColour), false},
+      {"mistakes start", COptionsDlg::kPageMistakes,
+       [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pStart; }, TWIN(crMistakesStartColour), false},
+      {"mistakes end", COptionsDlg::kPageMistakes,
+       [](COptionPage* p) { return static_cast<CGradientOptDlg*>(p)->m_pEnd; }, TWIN(crMistakesEndColour), false},
+      {"clues", COptionsDlg::kPageClues, [](COptionPage* p) { return static_cast<CCluesColourOptDlg*>(p)->m_pClues; },
+       TWIN(crCluesColour), false},
+      {"solved", COptionsDlg::kPageClues, [](COptionPage* p) { return static_cast<CCluesColourOptDlg*>(p)->m_pSolved; },
+       TWIN(crGivensColour), false},
+      {"marks", COptionsDlg::kPagePencilMarks,
+       [](COptionPage* p) { return static_cast<CPencilMarksOptDlg*>(p)->m_pMark; }, TWIN(crMarkColour), false},
+      {"marks alternate", COptionsDlg::kPagePencilMarks,
+       [](COptionPage* p) { return static_cast<CPencilMarksOptDlg*>(p)->m_pMarkAlt; }, TWIN(crMarkAltColour), false},
+      {"hint cell", COptionsDlg::kPageSolving,
+       [](COptionPage* p) { return static_cast<CBoardSolvingOptDlg*>(p)->m_pHintCell; }, SCREEN(crHintCellColour),
+       true},
+      {"hint line", COptionsDlg::kPageSolving,
+       [](COptionPage* p) { return static_cast<CBoardSolvingOptDlg*>(p)->m_pHintLine; }, SCREEN(crHintLineColour),
+       true},
+      {"cross-out", COptionsDlg::kPageSolving,
+       [](COptionPage* p) { return static_cast<CBoardSolvingOptDlg*>(p)->m_pCrossOut; }, SCREEN(crCrossOutColour),
+       true},
+      {"candidate highlight", COptionsDlg::kPageSolving,
+       [](COptionPage* p) { return static_cast<CBoardSolvingOptDlg*>(p)->m_pHighLight; }, SCREEN(crHighLightColour),
+       true},
+  };
+#undef TWIN
+#undef SCREEN
+  constexpr COLORREF kPicked = 0x00123456;
+  for (const bool print : {false, true}) {
+    for (const Case& c : kCases) {
+      if (print && c.screenOnly) continue;
+      SCOPED_TRACE(std::string(c.name) + (print ? " (print)" : " (screen)"));
+      CCountingOptionsDlg dialog;
+      CBoard& working = dialog.GetWorkingBoard();
+      working.CopyFrom(main, kSectionAll);
+      working.m_printContext.bPrintRendering = print ? 1 : 0;
+      dialog.InitDialog();
+      dialog.GetPageButton(c.page)->click();
+      CButtonColourPicker* picker = c.picker(dialog.GetPage(c.page));
+      emit picker->ColourSelEndOk(kPicked, picker->GetControlId());
+      EXPECT_EQ(c.setting(working, print), kPicked);
+      if (!c.screenOnly) EXPECT_EQ(c.setting(working, !print), c.setting(main, !print)) << "the other variant's twin";
+      EXPECT_GE(dialog.m_nChanges, 1) << "no new preview";
+    }
+  }
+}
+
+// The fade style buttons of the three gradient pages: the one clicked alone is framed, and its
+// type is the fading of the page's setting in the variant.
+TEST_F(OptionsDlgTest, AFadeStyleButtonSetsThePagesFadingAndIsFramedAlone) {
+  struct Case {
+    int page;
+    int BoardScreenSettings::*screen;
+    int BoardPrintSettings::*print;
+  };
+  static const Case kCases[] = {
+      {COptionsDlg::kPageBlocks, &BoardScreenSettings::nBlockFading, &BoardPrintSettings::nBlockFading},
+      {COptionsDlg::kPageAltBlocks, &BoardScreenSettings::nAltBlockFading, &BoardPrintSettings::nAltBlockFading},
+      {COptionsDlg::kPageMistakes, &BoardScreenSettings::nMistakesFading, &BoardPrintSettings::nMistakesFading},
+  };
+  for (const bool print : {false, true}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << "page " << c.page << (print ? " (print)" : " (screen)"));
+      auto dialog = Open(print);
+      dialog->GetPageButton(c.page)->click();
+      auto* page = static_cast<CGradientOptDlg*>(dialog->GetPage(c.page));
+      page->m_fade[3]->click();
+      const CBoard& working = dialog->GetWorkingBoard();
+      EXPECT_EQ(print ? working.m_print.*c.print : working.m_screen.*c.screen, 3);
+      EXPECT_EQ(print ? working.m_screen.*c.screen : working.m_print.*c.print,
+                print ? main.m_screen.*c.screen : main.m_print.*c.print);
+      for (int type = 0; type < CGradientOptDlg::kFadeTypes; ++type)
+        EXPECT_EQ(page->m_fade[type]->IsSelected(), type == 3) << type;
+    }
+  }
 }
 
 TEST_F(OptionsDlgTest, ThePrintVariantEditsThePrintTwins) {
