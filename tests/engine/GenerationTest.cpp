@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "SolverFixture.h"
 #include "engine/BoardGenerator.h"
+#include "engine/Random.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -200,6 +202,33 @@ TEST_F(GenerationTest, SixteenBySixteenBoardsAreUniqueAndInTheirWindow) {
     ASSERT_FALSE(record->updates.empty());
     EXPECT_EQ(record->updates.front(), std::make_pair(0, 0));
     EXPECT_TRUE(record->closed);
+  }
+}
+
+TEST_F(GenerationTest, AFixedSeedGivesTheLevelBoardsItAlwaysGave) {
+  // The rating of every try decides which board is kept and how many tries the random stream
+  // feeds: a faster technique or search that found another step would change these boards.
+  const std::vector<std::string> boards = {
+      ".....3.1...3....5..4685.27.46..3.5....25.436.8.....42..27.1.8.5...27..9.61..4...2",
+      "......328.......7.8..2.4.16.8.6..7..7.3.8.6.1..6..5.8.51.3.2..9.3.......267......",
+      "....73..66..459.2...3...8.5..9..8.6...21.....36..9....7.1..4.3..2....94...4.61..7",
+      "......3..7....3.46.4..267.1.95..26.............83..21.1.264..5.58.2....3..6......",
+      "21.8..7....3...12...52.....19.5...4..2..63.9......7....31......6879.4..1........8",
+      ".6...8349....3...7...67......2.59.....18.76.....26.8......86...4...9....5964...2.",
+      "1....2........9..58...7..4.....2.6.1..7..183.91.78...479.2.8....2..15....5.4....8",
+      "..2.7...4..4..9...36.51..9..2...6.5.....4.....4.3...6..5..67.12...1..8..1...2.6..",
+      "15.....3.....73.65......87494.8.........3....7....1.4......9...261.4.9....82....6",
+      "2...7...4.7..14.6..5...92.8...94...53.......65...23...9.78...4..1.49..5.4...3...9",
+      "...8...........1..36.1...2..8..92.17..6...8.5..3......2..98.....7.4..5.6....7..4.",
+      "9.6.1....2..7..3.6.5.........432..617..4.9..356..714.........3.1.9..7..5....8.1.7",
+  };
+  Random::InjectSeed(99);
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const int level = static_cast<int>(i) / 2 + 1;
+    const int style = i % 2 == 0 ? kStylePlain : kStyleSymmetric;
+    SCOPED_TRACE(i);
+    ASSERT_EQ(solver->GenerateBoardForLevel(9, level, style, false, nullptr), 1);
+    EXPECT_EQ(CheckedClues(), boards[i]);
   }
 }
 
