@@ -46,8 +46,7 @@ int CBoardGenerator::Init(int N) {
   const std::pair<int**, std::size_t> ints[] = {
       {&m_pClues, cells + 1},
       {&m_pOrder, cells + 1},
-      {&m_pChoiceCons, 4 * (choices + 1)},
-      {&m_pChoiceBit, 4 * (choices + 1)},
+      {&m_pChoiceLinks, kLinkStride * (choices + 1)},
       {&m_pConsChoices, N * (constraints + 1)},
       {&m_pDrawMask, constraints + 1},
       {&m_pChoiceMask, constraints + 1},
@@ -65,6 +64,7 @@ int CBoardGenerator::Init(int N) {
       {&m_pLayerCount, choices + 1},
       {&m_pLayerMask, constraints + 1},
       {&m_pLayerCovered, constraints + 1},
+      {&m_pLayerChanged, cells},
   };
   const std::pair<std::int64_t**, std::size_t> wides[] = {
       {&m_pStatNodes, table}, {&m_pStatVisits, table}, {&m_pStatStamp, table}, {&m_pLevelNode, cells + 1}};
@@ -90,6 +90,7 @@ int CBoardGenerator::Init(int N) {
   m_nChoices = choices;
   m_nConstraints = constraints;
   m_nStamp = 0;
+  m_layerOpen.assign(static_cast<std::size_t>(constraints) / 64 + 1, 0);
   BuildTables();
   return 1;
 }
@@ -113,7 +114,7 @@ void CBoardGenerator::BuildTables() {
       unit[2] = box;
       for (int d = 1; d <= n; ++d) {
         const int choice = ChoiceOf((r - 1) * n + c, d);
-        int* cons = &m_pChoiceCons[choice * 4];
+        int* cons = &m_pChoiceLinks[choice * kLinkStride];
         cons[0] = (r - 1) * n + c;
         cons[1] = m_nCells + box * n + d;
         cons[2] = 2 * m_nCells + (r - 1) * n + d;
@@ -121,7 +122,7 @@ void CBoardGenerator::BuildTables() {
         for (int k = 0; k < 4; ++k) {
           const int position = listed[cons[k]]++;
           m_pConsChoices[cons[k] * n + position] = choice;
-          m_pChoiceBit[choice * 4 + k] = 1 << position;
+          cons[4 + k] = 1 << position;
         }
       }
     }
@@ -262,8 +263,7 @@ void CBoardGenerator::Cover(int choice, int level) {
   }
   int* const mask = m_pChoiceMask;
   int* const forced = m_pForced;
-  const int* const choiceCons = m_pChoiceCons;
-  const int* const choiceBit = m_pChoiceBit;
+  const int* const links = m_pChoiceLinks;
   int top = m_nForcedTop;
   bool deadEnd = false;
   int* kept = &m_pLevelTaken[level * 4];
@@ -272,10 +272,10 @@ void CBoardGenerator::Cover(int choice, int level) {
     const int open = mask[cons[k]];
     kept[k] = open;
     for (int rest = open; rest != 0; rest &= rest - 1) {
-      const int taken = list[std::countr_zero(static_cast<unsigned>(rest))];
+      const int* link = &links[list[std::countr_zero(static_cast<unsigned>(rest))] * kLinkStride];
       for (int i = 0; i < 4; ++i) {
-        const int c = choiceCons[taken * 4 + i];
-        const int left = mask[c] &= ~choiceBit[taken * 4 + i];
+        const int c = link[i];
+        const int left = mask[c] &= ~link[4 + i];
         if (covered[c] || !IsSingleOrNone(left)) continue;
         if (left == 0)
           deadEnd = true;
@@ -295,13 +295,12 @@ void CBoardGenerator::Uncover(int choice, int level) {
   const int* kept = &m_pLevelTaken[level * 4];
   // Locals, as in Cover: the stores could otherwise change the tables as far as the compiler knows.
   int* const mask = m_pChoiceMask;
-  const int* const choiceCons = m_pChoiceCons;
-  const int* const choiceBit = m_pChoiceBit;
+  const int* const links = m_pChoiceLinks;
   for (int k = 3; k >= 0; --k) {
     const int* list = ChoicesOf(cons[k]);
     for (int rest = kept[k]; rest != 0; rest &= rest - 1) {
-      const int given = list[std::countr_zero(static_cast<unsigned>(rest))];
-      for (int i = 0; i < 4; ++i) mask[choiceCons[given * 4 + i]] |= choiceBit[given * 4 + i];
+      const int* link = &links[list[std::countr_zero(static_cast<unsigned>(rest))] * kLinkStride];
+      for (int i = 0; i < 4; ++i) mask[link[i]] |= link[4 + i];
     }
   }
   for (int k = 3; k >= 0; --k) m_pCovered[cons[k]] = 0;
@@ -339,8 +338,9 @@ int CBoardGenerator::ChooseConstraint(int level) {
   const std::size_t row = static_cast<std::size_t>(level / kStatGroupLevels) * (m_nConstraints + 1);
   int best = m_pTied[start];
   std::int64_t bestRatio = kFirstBestRatio;
-  for (int k = 0; k < tied; ++k) {
-    const int c = m_pTied[(start + k) % tied];
+  // From the drawn start round to it again; a wrap instead of a division at every step.
+  for (int k = 0, i = start; k < tied; ++k, i = i + 1 == tied ? 0 : i + 1) {
+    const int c = m_pTied[i];
     const std::size_t at = row + c;
     if (m_pStatStamp[at] != m_nStamp) continue;  // never visited in this search
     const std::int64_t nodes = m_pStatNodes[at];
@@ -385,6 +385,9 @@ void CBoardGenerator::ResetLayer() {
   std::fill(m_pLayerCount, m_pLayerCount + m_nChoices + 1, 0);
   std::fill(m_pLayerMask, m_pLayerMask + m_nConstraints + 1, (1 << m_nSize) - 1);
   std::fill(m_pLayerCovered, m_pLayerCovered + m_nConstraints + 1, 0);
+  std::fill(m_layerOpen.begin(), m_layerOpen.end(), 0);
+  for (int c = 1; c <= m_nConstraints; ++c) m_layerOpen[c / 64] |= std::uint64_t{1} << (c % 64);
+  m_nLayerClues = 0;
 }
 
 bool CBoardGenerator::AddLayerClue(int cell, int digit) {
@@ -394,17 +397,20 @@ bool CBoardGenerator::AddLayerClue(int cell, int digit) {
     if (m_pLayerCovered[cons[k]]) return false;
   for (int k = 0; k < 4; ++k) {
     m_pLayerCovered[cons[k]] = 1;
+    m_layerOpen[cons[k] / 64] &= ~(std::uint64_t{1} << (cons[k] % 64));
     const int* list = ChoicesOf(cons[k]);
     for (int j = 0; j < m_nSize; ++j) {
       const int other = list[j];
       if (m_pLayerCount[other]++ != 0) continue;
       const int* otherCons = ConstraintsOf(other);
+      const int* otherBits = BitsOf(other);
       for (int i = 0; i < 4; ++i) {
-        m_pLayerMask[otherCons[i]] &= ~m_pChoiceBit[other * 4 + i];
+        m_pLayerMask[otherCons[i]] &= ~otherBits[i];
       }
     }
   }
   m_pLayerDigit[cell] = digit;
+  ++m_nLayerClues;
   return true;
 }
 
@@ -412,17 +418,20 @@ void CBoardGenerator::RemoveLayerClue(int cell) {
   const int* cons = ConstraintsOf(ChoiceOf(cell, m_pLayerDigit[cell]));
   for (int k = 0; k < 4; ++k) {
     m_pLayerCovered[cons[k]] = 0;
+    m_layerOpen[cons[k] / 64] |= std::uint64_t{1} << (cons[k] % 64);
     const int* list = ChoicesOf(cons[k]);
     for (int j = 0; j < m_nSize; ++j) {
       const int other = list[j];
       if (--m_pLayerCount[other] != 0) continue;
       const int* otherCons = ConstraintsOf(other);
+      const int* otherBits = BitsOf(other);
       for (int i = 0; i < 4; ++i) {
-        m_pLayerMask[otherCons[i]] |= m_pChoiceBit[other * 4 + i];
+        m_pLayerMask[otherCons[i]] |= otherBits[i];
       }
     }
   }
   m_pLayerDigit[cell] = 0;
+  --m_nLayerClues;
 }
 
 // Step one of the search: the clues take their choices, and every constraint is left with the
@@ -432,16 +441,22 @@ int CBoardGenerator::TakeClues() {
   const int cells = m_nCells;
   const int* const layerDigit = m_pLayerDigit;
   const int* const clueOf = m_pClues;
-  for (int cell = 1; cell <= cells; ++cell)
-    if (layerDigit[cell] != 0 && layerDigit[cell] != clueOf[cell]) RemoveLayerClue(cell);
-  int clues = 0;
+  // Every clue that changed leaves the layer before any new one joins it, so that a new clue is
+  // never refused for the old one it replaces.
+  int* const changed = m_pLayerChanged;
+  int changes = 0;
   for (int cell = 1; cell <= cells; ++cell) {
+    if (layerDigit[cell] == clueOf[cell]) continue;
+    if (layerDigit[cell] != 0) RemoveLayerClue(cell);
+    changed[changes++] = cell;
+  }
+  for (int j = 0; j < changes; ++j) {
+    const int cell = changed[j];
     const int digit = clueOf[cell];
     if (digit == 0) continue;
     // A clue that conflicts stays out of the layer; the next search tries it again.
     if (digit < 0 || digit > n) return kCoverConflict;
-    if (layerDigit[cell] != digit && !AddLayerClue(cell, digit)) return kCoverConflict;
-    ++clues;
+    if (!AddLayerClue(cell, digit)) return kCoverConflict;
   }
 
   const int constraints = m_nConstraints;
@@ -451,24 +466,26 @@ int CBoardGenerator::TakeClues() {
   // compiler knows.
   int active = 0, forced = 0;
   bool deadEnd = false;
-  const int* const covered = m_pCovered;
   const int* const mask = m_pChoiceMask;
   int* const activeList = m_pActive;
   int* const activePos = m_pActivePos;
   int* const forcedList = m_pForced;
-  for (int c = 1; c <= constraints; ++c) {
-    if (covered[c]) continue;
-    activePos[c] = active;
-    activeList[active++] = c;
-    if (mask[c] == 0)
-      deadEnd = true;
-    else if (IsSingleOrNone(mask[c]))
-      forcedList[forced++] = c;
+  const int words = static_cast<int>(m_layerOpen.size());
+  for (int w = 0; w < words; ++w) {
+    for (std::uint64_t open = m_layerOpen[w]; open != 0; open &= open - 1) {
+      const int c = w * 64 + std::countr_zero(open);
+      activePos[c] = active;
+      activeList[active++] = c;
+      if (mask[c] == 0)
+        deadEnd = true;
+      else if (IsSingleOrNone(mask[c]))
+        forcedList[forced++] = c;
+    }
   }
   m_nActive = active;
   m_nForcedTop = forced;
   m_bDeadEnd = deadEnd;
-  return clues;
+  return m_nLayerClues;
 }
 
 int CBoardGenerator::CountSolutions(int mode) {

@@ -85,7 +85,11 @@ class CBoardGenerator {
   // The exact cover: choices are the candidates (digit d in a cell), constraints the cell,
   // box-digit, row-digit and column-digit facts that a choice settles.
   int ChoiceOf(int cell, int digit) const { return (cell - 1) * m_nSize + digit; }
-  const int* ConstraintsOf(int choice) const { return &m_pChoiceCons[choice * 4]; }
+  // A choice's four constraints and, beside them, its bit in each one's list: the cover reads
+  // both for every choice it takes, and one line of the cache holds them.
+  static constexpr int kLinkStride = 8;
+  const int* ConstraintsOf(int choice) const { return &m_pChoiceLinks[choice * kLinkStride]; }
+  const int* BitsOf(int choice) const { return &m_pChoiceLinks[choice * kLinkStride + 4]; }
   const int* ChoicesOf(int constraint) const { return &m_pConsChoices[constraint * m_nSize]; }
   void ResetLayer();
   bool AddLayerClue(int cell, int digit);
@@ -114,8 +118,7 @@ class CBoardGenerator {
   std::unique_ptr<int[]> m_pArena;
   int* m_pClues = nullptr;        // [cells + 1]
   int* m_pOrder = nullptr;        // [cells + 1]
-  int* m_pChoiceCons = nullptr;   // [choices + 1][4]
-  int* m_pChoiceBit = nullptr;    // [choices + 1][4] its bit in each constraint's list
+  int* m_pChoiceLinks = nullptr;  // [choices + 1][8] its 4 constraints, then its bit in each list
   int* m_pConsChoices = nullptr;  // [constraints + 1][N], in increasing choice number
   int* m_pDrawMask = nullptr;     // [constraints + 1]
   int* m_pChoiceMask = nullptr;   // [constraints + 1] the choices of its list still open
@@ -135,6 +138,11 @@ class CBoardGenerator {
   int* m_pLayerCount = nullptr;    // [choices + 1]
   int* m_pLayerMask = nullptr;     // [constraints + 1]
   int* m_pLayerCovered = nullptr;  // [constraints + 1]
+  int* m_pLayerChanged = nullptr;  // [cells] the cells whose clue the layer does not hold yet
+  int m_nLayerClues = 0;
+  // The constraints no clue covers, one bit each, so that a search lists them without passing
+  // over the covered ones.
+  std::vector<std::uint64_t> m_layerOpen;
   // The statistics of the constraint choice per group of 16 levels: nodes explored below the
   // constraint's choices and how many of its choices were tried. An entry counts only when its
   // stamp is the current search's, so that no search has to clear the tables.
