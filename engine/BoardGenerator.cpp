@@ -330,7 +330,9 @@ int CBoardGenerator::ChooseConstraint(int level) {
       fewest = available;
       tied = 0;
     }
-    if (available == fewest) tiedList[tied++] = c;
+    // Written always and kept only on a tie: the tie is too irregular a branch to predict.
+    tiedList[tied] = c;
+    tied += available == fewest;
   }
   if (tied == 1) return tiedList[0];
 
