@@ -1100,7 +1100,6 @@ void CTavruneDlg::UpdateTitleAndMode() {
   const bool busy = IsLongOperationRunning();
   for (QPushButton* button : m_valueButtons) button->setEnabled(!busy);
   m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0 && !busy);
-  // The About box is not part of the program yet.
   m_buttons[kIdButtonAbout]->setEnabled(!IsPendingCommand(kIdAbout));
   if (m_pView) m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
   UpdateHistoryButtons();
