@@ -7,6 +7,24 @@
 
 namespace WordokuAssign {
 
+namespace {
+
+// The characters of a UTF-8 text, each with the bytes that encode it.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> chars;
+  for (const char c : text) {
+    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (continuation && !chars.empty()) {
+      chars.back() += c;
+    } else {
+      chars.emplace_back(1, c);
+    }
+  }
+  return chars;
+}
+
+}  // namespace
+
 std::vector<int> GroupDigits(const CBoard& board, int type, int number) {
   const int n = board.m_nSize;
   const int b = board.m_nBoxSize;
@@ -71,10 +89,13 @@ LettersCheck CheckLetters(const std::string& raw, const std::string& previous, i
     text.assign(raw.begin() + static_cast<long>(first), raw.begin() + static_cast<long>(raw.find_last_not_of(' ')) + 1);
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (text.empty()) return {kEmpty, ""};
-  if (static_cast<int>(raw.size()) > n) return {kTooLong, kept};
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (std::count(text.begin(), text.end(), text[i]) > 1) return {kDuplicate, kept};
-    if (!IsLetter(text[i])) return {kInvalid, kept};
+  // The text is UTF-8: an accented letter is one character typed, not two, and must be refused
+  // as a character, not counted towards the length or matched byte by byte as a duplicate.
+  if (static_cast<int>(Characters(raw).size()) > n) return {kTooLong, kept};
+  const std::vector<std::string> chars = Characters(text);
+  for (const std::string& c : chars) {
+    if (std::count(chars.begin(), chars.end(), c) > 1) return {kDuplicate, kept};
+    if (c.size() != 1 || !IsLetter(c[0])) return {kInvalid, kept};
   }
   return {kAccepted, text};
 }

@@ -78,6 +78,10 @@ TEST(WordokuAssignTest, TheTypedWordIsCheckedLetterByLetter) {
       {"FLa4", "FLA", kInvalid, "FLA"},
       {"F-", "F", kInvalid, "F"},
       {"F\xC3\xA9", "F", kInvalid, "F"},
+      // An accented letter is one character: refused as such, not as a tenth byte or a repeat.
+      {"FLAMINGO\xC3\xA9", "FLAMINGO", kInvalid, "FLAMINGO"},
+      {"F\xC3\xA8\xC3\xA9", "F", kInvalid, "F"},
+      {"FLAMINGOS\xC3\xA9", "FLAMINGOS", kTooLong, "FLAMINGOS"},
       {"   ", "ABC", kEmpty, ""},
       {"", "ABC", kEmpty, ""},
   };
