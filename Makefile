@@ -46,8 +46,8 @@ sanitize: deps
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # Every benchmark binary that CMake put in $(BENCH_DIR); bench-quick runs each for a moment only.
+# (The side-by-side scripts in bench/ look for the programs they compare with themselves.)
 bench: build
-	@sh tools/install-deps.sh qqwing
 	@sh tools/run-benchmarks.sh $(BENCH_DIR)
 
 bench-quick: build
