@@ -22,13 +22,22 @@ constexpr int kMarkWeight = 400;
 
 QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
-// A one-pixel raised edge: top and left in one colour, bottom and right in the other.
-void Draw3dRect(QPainter& dc, const QRect& r, COLORREF topLeft, COLORREF bottomRight) {
+// A raised edge of the given width (one pixel on screen): top and left in one colour, bottom and
+// right in the other.
+void Draw3dRect(QPainter& dc, const QRect& r, COLORREF topLeft, COLORREF bottomRight, int w) {
   const QColor tl = ToQColor(topLeft), br = ToQColor(bottomRight);
-  dc.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), tl);
-  dc.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), tl);
-  dc.fillRect(QRect(r.left() + r.width() - 1, r.top(), 1, r.height()), br);
-  dc.fillRect(QRect(r.left(), r.top() + r.height() - 1, r.width(), 1), br);
+  dc.fillRect(QRect(r.left(), r.top(), r.width() - w, w), tl);
+  dc.fillRect(QRect(r.left(), r.top(), w, r.height() - w), tl);
+  dc.fillRect(QRect(r.left() + r.width() - w, r.top(), w, r.height()), br);
+  dc.fillRect(QRect(r.left(), r.top() + r.height() - w, r.width(), w), br);
+}
+
+// The cells are told apart only by their one-pixel edges; on a printer a device pixel is a
+// hairline (1/1200 inch on a PDF page) that vanishes, so a printed edge is as thick as a
+// screen pixel of 96 dpi.
+int EdgeWidthOn(const QPainter& dc, bool printing) {
+  if (!printing || !dc.device()) return 1;
+  return std::max(1, dc.device()->logicalDpiY() / 96);
 }
 
 void DrawOutline(QPainter& dc, const QRect& r, const QColor& colour) {
@@ -96,6 +105,7 @@ bool CBoardPainter::Paint(QPainter& dc) {
   if (m_board.m_geometry.nCellSize <= 0) return false;
   const bool printing = m_board.m_bPrinting != 0;
   const BoardPaintSettings s = BoardPaintSettings::For(m_board, printing);
+  m_nEdge = EdgeWidthOn(dc, printing);
 
   dc.save();
   dc.setBackgroundMode(Qt::TransparentMode);
@@ -161,9 +171,10 @@ void CBoardPainter::PaintCells(QPainter& dc, const BoardPaintSettings& s) {
   for (int row = 0; row < n; ++row) {
     for (int col = 0; col < n; ++col) {
       const QRect r = CellRect(col, row);
-      Draw3dRect(dc, r, kOuterEdgeLight, kOuterEdgeDark);
-      Draw3dRect(dc, r.adjusted(1, 1, -1, -1), kInnerEdgeLight, kInnerEdgeDark);
-      const QRect inner = r.adjusted(2, 2, -2, -2);
+      const int e = m_nEdge;
+      Draw3dRect(dc, r, kOuterEdgeLight, kOuterEdgeDark, e);
+      Draw3dRect(dc, r.adjusted(e, e, -e, -e), kInnerEdgeLight, kInnerEdgeDark, e);
+      const QRect inner = r.adjusted(2 * e, 2 * e, -2 * e, -2 * e);
       if (s.bAlternateColour && IsAlternateBox(col, row, box))
         gradient.Fill(dc, inner, s.nAltBlockFading, s.crAltBlockStart, s.crAltBlockEnd);
       else
@@ -184,7 +195,8 @@ void CBoardPainter::PaintValues(QPainter& dc, const BoardPaintSettings& s) {
       if (c.value < 0) continue;
       const QRect r = CellRect(col, row);
       if (showMistakes && c.state == kStateMistake)
-        gradient.Fill(dc, r.adjusted(2, 2, -2, -2), s.nMistakesFading, s.crMistakesStart, s.crMistakesEnd);
+        gradient.Fill(dc, r.adjusted(2 * m_nEdge, 2 * m_nEdge, -2 * m_nEdge, -2 * m_nEdge), s.nMistakesFading,
+                      s.crMistakesStart, s.crMistakesEnd);
       dc.setPen(ToQColor(c.state == kStateClue ? s.crClues : s.crGivens));
       const int x = r.left() + (cell - metrics.averageCharWidth()) / 2;
       const int y = r.top() + (cell - metrics.ascent()) / 2;
@@ -217,7 +229,8 @@ void CBoardPainter::PaintPencilMarks(QPainter& dc, const BoardPaintSettings& s) 
       if (c.value >= 1) continue;
       const QRect r = CellRect(col, row);
       const bool alt = s.bAlternateColour && ((col / box) + (row / box)) % 2 != 0;
-      if (c.candidates & highlightBit) dc.fillRect(r.adjusted(2, 2, -2, -2), ToQColor(s.crHighLight));
+      if (c.candidates & highlightBit)
+        dc.fillRect(r.adjusted(2 * m_nEdge, 2 * m_nEdge, -2 * m_nEdge, -2 * m_nEdge), ToQColor(s.crHighLight));
       dc.setPen(ToQColor(alt ? s.crMarkAlt : s.crMark));
       for (int k = 0; k < n; ++k) {
         const QPoint at(r.left() + (k % box) * pitch + offset, r.top() + (k / box) * pitch + offset);

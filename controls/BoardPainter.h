@@ -60,6 +60,7 @@ class CBoardPainter {
 
  private:
   void PaintGrid(QPainter& dc, const BoardPaintSettings& s);
+  int m_nEdge = 1;  // width of a cell's edges in device pixels, set for each paint
   void PaintCells(QPainter& dc, const BoardPaintSettings& s);
   void PaintValues(QPainter& dc, const BoardPaintSettings& s);
   void PaintPencilMarks(QPainter& dc, const BoardPaintSettings& s);

@@ -284,6 +284,35 @@ TEST_F(BoardPainterTest, APdfWriterCountsAsAPrinter) {
   EXPECT_EQ(painter.calls, (std::vector<std::string>{"header", "footer"}));
 }
 
+// A cell's edges are one pixel on screen; on a 1200 dpi page one device pixel is a hairline that
+// vanishes, so the printed edges keep the thickness of a screen pixel.
+TEST_F(BoardPainterTest, PrintedCellEdgesKeepTheThicknessOfAScreenPixel) {
+  struct Case {
+    int dpi;
+    int printing;
+    int edge;
+  };
+  for (const Case& c : {Case{96, 0, 1}, Case{1200, 0, 1}, Case{96, 1, 1}, Case{1200, 1, 12}, Case{600, 1, 6}}) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, printing " << c.printing);
+    board.m_printContext.bPrintRendering = c.printing;
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    const int dotsPerMeter = int(c.dpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::black);
+    CBoardLayout::Layout(board, image.width(), image.height(), CBoardLayout::kSingleBoard);
+    CRecordingPainter painter(board);
+    QPainter dc(&image);
+    ASSERT_TRUE(painter.Paint(dc));
+    dc.end();
+    const QRect cell = CellOf(board, 4, 4);
+    const int y = cell.center().y();
+    EXPECT_EQ(CountColour(image, QRect(cell.left(), y, cell.width(), 1), 0x808080), c.edge);
+    // The fill starts inside both edges.
+    EXPECT_EQ(RefAt(image, cell.left() + 2 * c.edge, y), c.printing ? 0xE0E0E0u : 0xB4D2FFu);
+  }
+}
+
 TEST_F(BoardPainterTest, NothingIsPaintedWithoutACellSize) {
   CBoardPainter painter(board);
   QImage image(20, 20, QImage::Format_RGB32);
