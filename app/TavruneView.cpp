@@ -816,6 +816,9 @@ int CTavruneView::JumpToTechnique() {
     RepaintView();
     return -1;
   }
+  // The choice offered what the solve from the givens used: the steps start from there too, or a
+  // technique that earlier hints had passed would never come and the steps would run to the end.
+  m_pBoardSolver->ResetSolvedCells();
   for (;;) {
     int technique = 0;
     board.m_bHint = m_pBoardSolver->FindNextStep(m_pSolveStep, &technique);

@@ -17,6 +17,9 @@
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
+#include "engine/SolveStats.h"
+#include "engine/SolveStep.h"
+#include "engine/Technique.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -452,6 +455,31 @@ TEST_F(TavruneViewTest, JumpToTechniqueKeepsTheUsersValues) {
   EXPECT_EQ(view.JumpToTechnique(), -1);
   EXPECT_EQ(Value(0, 0), 4);
   EXPECT_EQ(board().m_nEmpty, 81 - 32 - 1);
+}
+
+// The choice offers what the solve from the givens used, so the jump walks that same solve: a
+// technique that the hints have already passed is found again, not stepped past to the end.
+TEST_F(TavruneViewTest, JumpToTechniqueFindsATechniqueTheHintsHavePassed) {
+  // Its one Hidden Pair in a Box is the tenth step.
+  LoadBoard("000014000030000200070000000000900030601000000000000080200000104000050600000708000");
+  bool passed = false;
+  for (int i = 0; i < 20 && !passed; ++i) {
+    ASSERT_NE(view.Hint(), 0);
+    passed = owner.step->kind == kTechHiddenPairInBox;
+  }
+  ASSERT_TRUE(passed);
+  ASSERT_NE(view.Hint(), 0);
+  bool offered = false;
+  view.GetDialogHooks().getTechnique = [&](const CSolveStats& stats, int& t) {
+    offered = stats.CountOf(kTechHiddenPairInBox) > 0;
+    t = kTechHiddenPairInBox;
+    return true;
+  };
+  EXPECT_EQ(view.JumpToTechnique(), kTechHiddenPairInBox);
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(board().m_bHint, 1);
+  EXPECT_EQ(owner.step->kind, kTechHiddenPairInBox);
+  EXPECT_GT(board().m_nEmpty, 0);
 }
 
 TEST_F(TavruneViewTest, OpenWithCluesOnlyKeepsTheGivens) {
