@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -251,7 +252,7 @@ void CBoardGenerator::RemoveActive(int constraint) {
 }
 
 // The choice settles its 4 constraints: every choice still open in them is taken (the choice
-// itself among them) and leaves the lists of all its constraints. What each constraint held is
+// itself among them) and leaves the lists of its other constraints. What each constraint held is
 // kept for the level, so that Uncover gives back exactly those. The work is on locals: the
 // compiler cannot tell that the stores into the arrays leave the members alone.
 void CBoardGenerator::Cover(int choice, int level) {
@@ -267,13 +268,19 @@ void CBoardGenerator::Cover(int choice, int level) {
   int top = m_nForcedTop;
   bool deadEnd = false;
   int* kept = &m_pLevelTaken[level * 4];
-  for (int k = 0; k < 4; ++k) {
+  // One pass for each of the four constraints, its number a constant, so that the three other
+  // constraints of every taken choice are updated without a loop.
+  const auto take = [&](auto constant) {
+    constexpr int k = decltype(constant)::value;
     const int* list = ChoicesOf(cons[k]);
     const int open = mask[cons[k]];
     kept[k] = open;
     for (int rest = open; rest != 0; rest &= rest - 1) {
       const int* link = &links[list[std::countr_zero(static_cast<unsigned>(rest))] * kLinkStride];
       for (int i = 0; i < 4; ++i) {
+        // The taken choice's k-th constraint is cons[k] itself: covered now, it holds no open
+        // choice until Uncover, so its mask is neither read nor needs the bit cleared.
+        if (i == k) continue;
         const int c = link[i];
         const int left = mask[c] &= ~link[4 + i];
         if (covered[c] || !IsSingleOrNone(left)) continue;
@@ -283,7 +290,11 @@ void CBoardGenerator::Cover(int choice, int level) {
           forced[top++] = c;
       }
     }
-  }
+  };
+  take(std::integral_constant<int, 0>{});
+  take(std::integral_constant<int, 1>{});
+  take(std::integral_constant<int, 2>{});
+  take(std::integral_constant<int, 3>{});
   m_nForcedTop = top;
   m_bDeadEnd = deadEnd;
 }
@@ -300,7 +311,8 @@ void CBoardGenerator::Uncover(int choice, int level) {
     const int* list = ChoicesOf(cons[k]);
     for (int rest = kept[k]; rest != 0; rest &= rest - 1) {
       const int* link = &links[list[std::countr_zero(static_cast<unsigned>(rest))] * kLinkStride];
-      for (int i = 0; i < 4; ++i) mask[link[i]] |= link[4 + i];
+      for (int i = 0; i < 4; ++i)
+        if (i != k) mask[link[i]] |= link[4 + i];  // cons[k] kept its bits, as Cover left them
     }
   }
   for (int k = 3; k >= 0; --k) m_pCovered[cons[k]] = 0;
