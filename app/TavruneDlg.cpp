@@ -45,6 +45,7 @@
 #include "controls/HoverSound.h"
 #include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
+#include "controls/SudokuAnimation.h"
 #include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
@@ -421,6 +422,12 @@ QWidget* CTavruneDlg::BuildPaneColumn() {
     QPushButton* button = MakeShadeButton(id, column);
     m_buttons[id] = button;
     bottom->addWidget(button);
+    // The picture keeps its place between the two buttons from the start, so nothing moves when
+    // it begins to play.
+    if (id == kIdButtonAbout) {
+      m_pAnimation = new CSudokuAnimation(column);
+      bottom->addWidget(m_pAnimation);
+    }
   }
   connect(m_buttons[kIdButtonAbout], &QPushButton::clicked, this, [this] { OnCommand(kIdAbout); });
   connect(m_buttons[kIdButtonExit], &QPushButton::clicked, this, &QWidget::close);
@@ -470,8 +477,6 @@ QWidget* CTavruneDlg::BuildBoardColumn() {
 
   m_pView = new CTavruneView(column);
   layout->addWidget(m_pView, 1);
-  m_pAnimation = new QLabel(column);
-  m_pAnimation->hide();
   return column;
 }
 
@@ -702,11 +707,11 @@ void CTavruneDlg::timerEvent(QTimerEvent* event) {
   QMainWindow::timerEvent(event);
 }
 
+bool CTavruneDlg::IsAnimationRunning() const { return m_pAnimation && m_pAnimation->IsStarted(); }
+
 void CTavruneDlg::OnTimer() {
   const CStatusText::TickResult result = m_status.Tick(m_pView != nullptr);
-  // The animated picture itself is not part of the program yet; the window only remembers
-  // that it was started.
-  if (result.startAnimation && m_pBoard && m_pBoard->m_screen.bPlayAnimation) m_bAnimationRunning = true;
+  if (result.startAnimation && m_pBoard && m_pBoard->m_screen.bPlayAnimation && m_pAnimation) m_pAnimation->Start();
   if (result.cleared) RefreshStatusBar();
 }
 

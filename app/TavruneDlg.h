@@ -26,6 +26,7 @@ class CSolveStep;
 class QAction;
 class QDialog;
 class QLabel;
+class CSudokuAnimation;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -196,7 +197,8 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   QPushButton* GetModeButton() const { return m_pModeButton; }
   QPushButton* GetButton(unsigned id) const;
   int GetTimerId() const { return m_nTimerId; }
-  bool IsAnimationRunning() const { return m_bAnimationRunning; }
+  bool IsAnimationRunning() const;
+  CSudokuAnimation* GetAnimation() const { return m_pAnimation; }
   const std::string& GetProgramDirectory() const { return m_strDirectory; }
   // The commands whose dialogs are not part of the program yet: their items stay, disabled.
   static bool IsPendingCommand(unsigned id);
@@ -264,7 +266,7 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   QWidget* m_pPaneColumn = nullptr;
   QLabel* m_pStatusPane0 = nullptr;
   QLabel* m_pStatusPane1 = nullptr;
-  QLabel* m_pAnimation = nullptr;
+  CSudokuAnimation* m_pAnimation = nullptr;
   QAction* m_pCopyAction = nullptr;
 
   std::map<unsigned, QAction*> m_actions;
@@ -272,7 +274,6 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
 
   CStatusText m_status;
   int m_nTimerId = 0;
-  bool m_bAnimationRunning = false;
   bool m_bLayoutSaved = false;
   bool m_bPlacementStored = false;
   bool m_bShownOnce = false;

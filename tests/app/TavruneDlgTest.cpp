@@ -16,6 +16,7 @@
 #include "app/logic/MainMenu.h"
 #include "app/logic/StatusText.h"
 #include "controls/ScreenFit.h"
+#include "controls/SudokuAnimation.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
@@ -83,10 +84,22 @@ TEST_F(TavruneDlgTest, DutchRelabelsMenuAndTabsKeepsCtrlNAndIsStored) {
   EXPECT_EQ(Settings::GetDword("LanguageMenu", 0), 146u);
 }
 
+TEST_F(TavruneDlgTest, WithPlayAnimationOffThePictureNeverMovesButTheWelcomeTextGoes) {
+  m_dialog.GetBoard()->m_screen.bPlayAnimation = 0;
+  m_dialog.OnTimer();
+  EXPECT_EQ(m_dialog.GetStatus().GetText(), " ");
+  EXPECT_FALSE(m_dialog.IsAnimationRunning());
+  for (int tick = 0; tick < 12; ++tick) m_dialog.OnTimer();
+  EXPECT_FALSE(m_dialog.GetAnimation()->IsStarted()) << "the animation was due only once";
+}
+
 TEST_F(TavruneDlgTest, TimerClearsTheWelcomeTextAndLaterTexts) {
+  ASSERT_NE(m_dialog.GetAnimation(), nullptr);
+  EXPECT_FALSE(m_dialog.GetAnimation()->IsStarted()) << "the picture waits for the welcome text to go";
   m_dialog.OnTimer();
   EXPECT_EQ(m_dialog.GetStatus().GetText(), " ");
   EXPECT_TRUE(m_dialog.IsAnimationRunning());
+  EXPECT_TRUE(m_dialog.GetAnimation()->IsRunning());
 
   m_dialog.SetStatusText2("Board Loaded", "Name - Description", 10, false);
   for (int tick = 1; tick < 10; ++tick) {
