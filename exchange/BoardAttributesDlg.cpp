@@ -1,12 +1,16 @@
 #include "exchange/BoardAttributesDlg.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "controls/DialogLayout.h"
+#include "controls/FontFaces.h"
 #include "controls/Icons.h"
+#include "controls/ScreenFit.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
 #include "engine/Board.h"
@@ -76,6 +80,21 @@ void CBoardAttributesDlg::AddTextRow(int row, const QString& label, const QStrin
   m_pList->insertTopLevelItem(row, item);
 }
 
+void CBoardAttributesDlg::GrowToShowEveryRow() {
+  const int rows = m_pList->topLevelItemCount();
+  if (rows == 0 || !isVisible()) return;
+  const bool wide = m_pList->header()->length() > m_pList->viewport()->width();
+  const int needed = m_pList->header()->height() + rows * m_pList->sizeHintForRow(0) + 2 * m_pList->frameWidth() +
+                     (wide ? m_pList->horizontalScrollBar()->sizeHint().height() : 0);
+  // A 16 x 16 board has 29 rows: the list grows for them as far as the screen allows.
+  const QRect area = ScreenFit::NearestAvailableArea(frameGeometry());
+  const int spare = area.height() - ScreenFit::kFrameAllowance.top() - ScreenFit::kFrameAllowance.bottom() - height();
+  const int grow = std::min(needed - m_pList->height(), spare);
+  if (grow <= 0) return;
+  m_pList->setMinimumHeight(m_pList->height() + grow);
+  setGeometry(ScreenFit::FitRect(QRect(geometry().topLeft(), QSize(width(), height() + grow)), area));
+}
+
 bool CBoardAttributesDlg::FillAttributeList() {
   m_pList->clear();
   if (m_pBoard != nullptr) {
@@ -84,14 +103,14 @@ bool CBoardAttributesDlg::FillAttributeList() {
       AddTextRow(row++, QString::fromStdString(label), QString::fromStdString(value));
   }
   // The board rows are read in a fixed-pitch face, so that the columns of the grid line up.
-  QFont mono(QStringLiteral("Courier New"));
-  mono.setStyleHint(QFont::TypeWriter);
+  const QFont mono = MakeFaceFont(QStringLiteral("Courier New"));
   for (int i = 0; i < m_pList->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = m_pList->topLevelItem(i);
     if (item->text(0) == QStringLiteral("Board Data") || item->text(0) == QStringLiteral("  ")) item->setFont(1, mono);
   }
   m_pList->resizeColumnToContents(0);
   m_pList->resizeColumnToContents(1);
+  GrowToShowEveryRow();
   m_bFilled = true;
   return true;
 }

@@ -34,6 +34,7 @@ class CBoardAttributesDlg : public CBannerDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void GrowToShowEveryRow();
   void AddTextRow(int row, const QString& label, const QString& value);
 
   CShadeButton* m_pExit = nullptr;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -530,6 +531,15 @@ TEST_F(BoardFileDialogs, AttributeRowsOfBothSizesAndOfOlderRecords) {
   dialog.show();
   ASSERT_TRUE(WaitUntilFilled(dialog));
   EXPECT_EQ(dialog.AttributeList()->topLevelItemCount(), 29);
+  // The dialog grows for the long list of a 16 x 16 board where the screen has room: the last
+  // row is seen whole, not half behind the edge.
+  QTreeWidget* list = dialog.AttributeList();
+  const QRect last = list->visualItemRect(list->topLevelItem(28));
+  const QRect screen = dialog.screen()->availableGeometry();
+  if (dialog.frameGeometry().height() < screen.height() - 40) {
+    EXPECT_LE(last.bottom(), list->viewport()->height()) << "list " << list->height();
+  }
+  EXPECT_TRUE(screen.contains(dialog.geometry())) << "and it stays on the screen";
   Click(dialog.ExitButton());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
