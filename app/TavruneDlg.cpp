@@ -40,6 +40,7 @@
 #include "app/ValueButtonBar.h"
 #include "app/logic/OptionsModel.h"
 #include "app/logic/Product.h"
+#include "app/logic/UpdateRules.h"
 #include "controls/FontButton.h"
 #include "controls/HintPainter.h"
 #include "controls/HoverSound.h"
@@ -1014,7 +1015,9 @@ bool CTavruneDlg::RunOtherCommand(unsigned id) {
       OnAbout();
       return true;
     case kIdHomePage:
-      QDesktopServices::openUrl(QUrl(ui::Qs(Settings::GetString(kSettingHomePage, kDefaultHomePage))));
+      QDesktopServices::openUrl(QUrl(ui::Qs(UpdateRules::HomePageAddress(
+                                         Settings::GetString(kSettingHomePage, kDefaultHomePage), kDefaultHomePage)),
+                                     QUrl::StrictMode));
       return true;
     case kIdBoardOptions:
     case kIdPageSetup:

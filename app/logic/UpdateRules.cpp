@@ -103,4 +103,8 @@ bool IsWebLink(const std::string& text) {
   return first != '/' && first != '?' && first != '#';
 }
 
+std::string HomePageAddress(const std::string& stored, const std::string& fallback) {
+  return IsWebLink(stored) ? stored : fallback;
+}
+
 }  // namespace UpdateRules

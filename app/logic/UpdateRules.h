@@ -59,4 +59,8 @@ std::string VersionText(const ProgramVersion& version);
 // True for an http or https address with a host: the only links that are shown and opened.
 bool IsWebLink(const std::string& text);
 
+// The maker's home page as the "HomePageUrl" setting names it; a stored value that is no web
+// address (a file, a program, a script) gives the default, since Help opens it without asking.
+std::string HomePageAddress(const std::string& stored, const std::string& fallback);
+
 }  // namespace UpdateRules

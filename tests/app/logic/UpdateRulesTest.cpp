@@ -90,4 +90,11 @@ TEST(UpdateRules, OnlyWebAddressesAreLinks) {
     EXPECT_FALSE(UpdateRules::IsWebLink(text)) << text;
 }
 
+TEST(UpdateRules, TheHomePageSettingOpensOnlyAWebAddress) {
+  const std::string fallback = "https://www.harlox.com/";
+  EXPECT_EQ(UpdateRules::HomePageAddress("https://example.org/tavrune", fallback), "https://example.org/tavrune");
+  for (const char* stored : {"", "file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)", "smb://host/share"})
+    EXPECT_EQ(UpdateRules::HomePageAddress(stored, fallback), fallback) << stored;
+}
+
 }  // namespace
