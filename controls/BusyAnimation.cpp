@@ -1,7 +1,6 @@
 #include "controls/BusyAnimation.h"
 
 #include <QPainter>
-#include <QTimerEvent>
 #include <algorithm>
 
 namespace {
@@ -11,26 +10,19 @@ constexpr int kFillOrder[9] = {0, 1, 2, 5, 8, 7, 6, 3, 4};
 
 }  // namespace
 
-CBusyAnimation::CBusyAnimation(QWidget* parent) : QWidget(parent) {
-  // A layout row as low as a line of text must not squeeze the board to a few pixels.
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  hide();
-}
+CBusyAnimation::CBusyAnimation(QWidget* parent) : CFrameAnimation(kFrameMs, kSide, parent) { hide(); }
 
 CBusyAnimation::~CBusyAnimation() = default;
 
 int CBusyAnimation::FilledCells(int frame) { return std::clamp(frame, 0, 9); }
 
 void CBusyAnimation::Start() {
-  m_nFrame = 0;
-  if (m_nTimerId == 0) m_nTimerId = startTimer(kFrameMs);
+  StartFrames();
   show();
-  update();
 }
 
 void CBusyAnimation::Stop() {
-  if (m_nTimerId != 0) killTimer(m_nTimerId);
-  m_nTimerId = 0;
+  StopFrames();
   m_nFrame = 0;
   hide();
 }
@@ -39,16 +31,6 @@ void CBusyAnimation::Advance() {
   m_nFrame = (m_nFrame + 1) % kFrameCount;
   update();
 }
-
-void CBusyAnimation::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == m_nTimerId) {
-    Advance();
-    return;
-  }
-  QWidget::timerEvent(event);
-}
-
-QSize CBusyAnimation::sizeHint() const { return QSize(kSide, kSide); }
 
 void CBusyAnimation::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

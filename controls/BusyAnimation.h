@@ -3,9 +3,9 @@
 // with QPainter. It moves on a timer of the user-interface thread, so it keeps moving for as long
 // as the run pumps its waiting messages, and stands still (and says so) when the run stops.
 
-#include <QWidget>
+#include "controls/FrameAnimation.h"
 
-class CBusyAnimation : public QWidget {
+class CBusyAnimation : public CFrameAnimation {
   Q_OBJECT
 
  public:
@@ -21,21 +21,11 @@ class CBusyAnimation : public QWidget {
   void Start();
   // Stops it and hides it.
   void Stop();
-  bool IsRunning() const { return m_nTimerId != 0; }
-  int Frame() const { return m_nFrame; }
-  // The next frame, after the last the first; what the timer does.
-  void Advance();
+  // The next frame, after the last the first.
+  void Advance() override;
   // The number of cells that are filled in a frame.
   static int FilledCells(int frame);
 
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
-
- private:
-  int m_nFrame = 0;
-  int m_nTimerId = 0;
 };

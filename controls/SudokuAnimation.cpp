@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QTimerEvent>
 #include <algorithm>
 
 #include "controls/FontFaces.h"
@@ -23,9 +22,7 @@ const QColor kLineColour(0x80, 0x80, 0x80);
 
 }  // namespace
 
-CSudokuAnimation::CSudokuAnimation(QWidget* parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+CSudokuAnimation::CSudokuAnimation(QWidget* parent) : CFrameAnimation(kFrameMs, kSide, parent) {}
 
 CSudokuAnimation::~CSudokuAnimation() = default;
 
@@ -33,16 +30,11 @@ int CSudokuAnimation::DigitsShown(int frame) { return std::clamp(frame, 0, kDigi
 
 void CSudokuAnimation::Start() {
   m_bStarted = true;
-  m_nFrame = 0;
   m_nRound = 0;
-  if (m_nTimerId == 0) m_nTimerId = startTimer(kFrameMs);
-  update();
+  StartFrames();
 }
 
-void CSudokuAnimation::Stop() {
-  if (m_nTimerId != 0) killTimer(m_nTimerId);
-  m_nTimerId = 0;
-}
+void CSudokuAnimation::Stop() { StopFrames(); }
 
 void CSudokuAnimation::Advance() {
   if (!m_bStarted) return;
@@ -57,14 +49,6 @@ void CSudokuAnimation::Advance() {
     Stop();
   }
   update();
-}
-
-void CSudokuAnimation::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == m_nTimerId) {
-    Advance();
-    return;
-  }
-  QWidget::timerEvent(event);
 }
 
 void CSudokuAnimation::paintEvent(QPaintEvent* /*event*/) {

@@ -4,9 +4,9 @@
 // a timer of the user-interface thread. Until it is started it draws nothing, so the place it keeps
 // in the window stays empty when the animation is switched off.
 
-#include <QWidget>
+#include "controls/FrameAnimation.h"
 
-class CSudokuAnimation : public QWidget {
+class CSudokuAnimation : public CFrameAnimation {
   Q_OBJECT
 
  public:
@@ -24,24 +24,16 @@ class CSudokuAnimation : public QWidget {
   void Start();
   void Stop();
   bool IsStarted() const { return m_bStarted; }
-  bool IsRunning() const { return m_nTimerId != 0; }
-  int Frame() const { return m_nFrame; }
   int Round() const { return m_nRound; }
   // The next frame; after the last round the box stays full and the timer ends.
-  void Advance();
+  void Advance() override;
   // How many digits a frame shows.
   static int DigitsShown(int frame);
 
-  QSize sizeHint() const override { return QSize(kSide, kSide); }
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
 
  private:
   bool m_bStarted = false;
-  int m_nFrame = 0;
   int m_nRound = 0;
-  int m_nTimerId = 0;
 };
