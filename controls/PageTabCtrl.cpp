@@ -98,7 +98,9 @@ void CPageTabCtrl::paintEvent(QPaintEvent*) {
     QStyleOptionTab option;
     initStyleOption(&option, i);
     painter.drawControl(QStyle::CE_TabBarTabShape, option);
-    const QRect face = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
-    DrawItem(painter, face, i);
+    // The whole inside of the tab is its face: filling only the text's rectangle left the style's
+    // own shading showing as blocks at both ends of the tab.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    DrawItem(painter, option.rect.adjusted(frame + 1, frame + 1, -frame - 1, -1), i);
   }
 }

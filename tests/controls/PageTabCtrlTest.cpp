@@ -132,4 +132,22 @@ TEST_F(PageTabFixture, DisabledTabsDrawTheirTextGrey) {
   EXPECT_GT(top + bottom, enabled.height() - 1);
 }
 
+// Every tab's face is its whole inside: the style's own shading once showed as grey blocks at
+// both ends of an unselected tab, around a face only as wide as the text.
+TEST_F(PageTabFixture, EachTabsFaceFillsItsWholeInside) {
+  m_tabs->resize(m_tabs->sizeHint());
+  QImage image(m_tabs->size(), QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  m_tabs->render(&image);
+  const QRgb face = m_tabs->palette().color(QPalette::Button).rgb();
+  for (int i = 0; i < m_tabs->count(); ++i) {
+    SCOPED_TRACE(i);
+    const QRect tab = m_tabs->tabRect(i);
+    // A row above the text, from a few pixels inside the tab's left edge to its right edge.
+    const int y = tab.top() + tab.height() / 4;
+    for (const int x : {tab.left() + 4, tab.left() + tab.width() / 6, tab.right() - tab.width() / 6, tab.right() - 4})
+      EXPECT_EQ(image.pixel(x, y), face) << "x " << x - tab.left() << " of " << tab.width();
+  }
+}
+
 }  // namespace
