@@ -82,6 +82,10 @@ CMultiSolutionsDlg::CMultiSolutionsDlg(QWidget* parent) : CBannerResizingDialog(
   m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_pList->setColumnCount(2);
+  // A row holds a whole board, wider than the list: the data column takes its full text and the
+  // list scrolls sideways, where a column stretched to the list's width cut the last board rows.
+  m_pList->header()->setStretchLastSection(false);
+  m_pList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   auto* groupLayout = new QGridLayout(m_pGroup);
   groupLayout->addWidget(m_pCountLabel, 0, 0);
   groupLayout->addWidget(m_pCount, 0, 1);
@@ -176,8 +180,8 @@ void CMultiSolutionsDlg::FillSolutions() {
       item->setText(1, Qs(row));
     }
   }
-  // Sized to the headers, as the rows are long; the last column shows the rest.
-  for (int c = 0; c < m_pList->columnCount(); ++c) m_pList->setColumnWidth(c, m_pList->header()->sectionSizeHint(c));
+  // The index column is sized to its header; the data column follows its rows.
+  m_pList->setColumnWidth(0, m_pList->header()->sectionSizeHint(0));
   OnListClick();
 }
 

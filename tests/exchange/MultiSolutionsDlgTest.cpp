@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -162,6 +163,25 @@ TEST(MultiSolutionsDlg, TwoSolutionsAreListedAndTheSeparatorFollowsEveryRow) {
   EXPECT_EQ(dialog.SolutionList()->topLevelItem(0)->text(1).toStdString(), expected);
   dialog.SeparatorCombo()->setCurrentIndex(0);
   EXPECT_EQ(ListColumn(dialog.SolutionList(), 1), rows);
+  dialog.close();
+}
+
+TEST(MultiSolutionsDlg, TheBoardDataColumnHoldsItsWholeRowsAndTheListScrollsSideways) {
+  SolutionsFixture f;
+  f.SetUpTwoSolutions();
+  CMultiSolutionsDlg dialog;
+  f.Attach(dialog);
+  dialog.show();
+  QApplication::processEvents();
+  QTreeWidget* list = dialog.SolutionList();
+  // Without separators and with the longest one: a row cut short hides the last rows of the board.
+  for (int separator : {0, 1}) {
+    dialog.SeparatorCombo()->setCurrentIndex(separator);
+    QApplication::processEvents();
+    const QString row = list->topLevelItem(0)->text(1);
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(row)) << separator;
+    EXPECT_GT(list->header()->length(), list->viewport()->width()) << separator;
+  }
   dialog.close();
 }
 
