@@ -53,9 +53,20 @@ class OutlineBuilder {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   }
-  void Add(std::string label, std::string value) {
-    if (!label.empty() && label.front() == '&') label.erase(0, 1);
-    m_rows.push_back({std::move(label), std::move(value)});
+  void Add(std::string label, std::string value) { m_rows.push_back({AsShownOnControl(label), std::move(value)}); }
+  // A row repeats the caption of its page's control, so it reads as the control shows it: the
+  // mnemonic marker is gone wherever the language put it, and a doubled "&&" is one "&".
+  static std::string AsShownOnControl(const std::string& caption) {
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+      if (caption[i] != '&') {
+        shown += caption[i];
+      } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        shown += '&';
+        ++i;
+      }
+    }
+    return shown;
   }
   std::vector<OutlineRow> m_rows;
 };

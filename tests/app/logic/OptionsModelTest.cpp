@@ -169,6 +169,46 @@ TEST(OptionsModel, OutlineListsScreenThenPrintWithTheirValues) {
   EXPECT_EQ(rows.back().label, "Grid Line Width");
 }
 
+struct ShownLabelCase {
+  const char* language;
+  const char* label;
+};
+
+// The outline repeats the captions of the pages' controls as they read on screen: the mnemonic
+// marker goes wherever the language placed it, and a doubled "&&" reads as one "&".
+const ShownLabelCase kShownLabelCases[] = {
+    {"English", "Alternate Colour in Blocks"},
+    {"French",
+     "Couleur altern\xC3\xA9"
+     "e dans les blocs"},
+    {"Spanish", "Color alterno en los bloques"},
+    {"Dutch", "Afwisselende kleur in blokken"},
+    {"English", "Show Box & Grid"},
+    {"French", "Afficher les blocs & la grille"},
+    {"Spanish",
+     "Mostrar bloques & cuadr\xC3\xAD"
+     "cula"},
+    {"Dutch", "Blokken & raster tonen"},
+};
+
+TEST(OptionsModel, OutlineLabelsReadAsTheirControlsShowThem) {
+  CBoard board;
+  for (const ShownLabelCase& c : kShownLabelCases) {
+    CLanguage::GetLanguage()->SetLanguage(c.language);
+    EXPECT_NE(FindRow(options::BuildOutlineRows(board), c.label), nullptr) << c.language << ": " << c.label;
+  }
+  for (const char* language : {"English", "French", "Spanish", "Dutch"}) {
+    CLanguage::GetLanguage()->SetLanguage(language);
+    for (const options::OutlineRow& row : options::BuildOutlineRows(board)) {
+      const std::size_t amp = row.label.find('&');
+      // What is left of an "&" is a plain one between blanks, as in "Box & Grid".
+      if (amp != std::string::npos)
+        EXPECT_TRUE(amp > 0 && row.label.compare(amp - 1, 3, " & ") == 0) << language << ": " << row.label;
+    }
+  }
+  CLanguage::GetLanguage()->SetLanguage("English");
+}
+
 TEST(OptionsModel, OutlineShowsAStoredValueOutsideItsTableAsANumber) {
   CLanguage::GetLanguage()->SetLanguage("English");
   CBoard board;
