@@ -376,7 +376,8 @@ void CTavruneCommandLineInfo::CheckWordokuLocation() {
 }
 
 void CTavruneCommandLineInfo::CheckOutputPath() {
-  if (m_strOutputPath == kUndefinedOutputPath) {
+  // An empty value ("") names no file either; left through, the run would fail only once it wrote.
+  if (m_strOutputPath == kUndefinedOutputPath || m_strOutputPath.empty()) {
     Log("%s", "Missing OUTPUT_FILE Parameter ... \r\n");
     m_nResult = kCmdInvalid;
     return;

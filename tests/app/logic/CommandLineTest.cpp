@@ -454,6 +454,20 @@ TEST_F(CommandLineParser, RefusesAFolderAsOutputFileEvenWithEraseFile) {
   EXPECT_TRUE(fs::is_directory(Path("folder")));
 }
 
+// A shell passes "" through as an empty argument: no file was named, and the run would only fail
+// after it had generated its first board.
+TEST_F(CommandLineParser, TakesAnEmptyOutputPathAsMissing) {
+  for (const char* flag : {"/OUTPUT_FILE", "/PATH"}) {
+    for (const char* erase : {"/SUDOKU", "/ERASE_FILE"}) {
+      SCOPED_TRACE(std::string(flag) + " " + erase);
+      CTavruneCommandLineInfo info;
+      info.ParseCommandLine({erase, flag, ""});
+      EXPECT_EQ(info.m_nResult, kCmdInvalid);
+      EXPECT_NE(info.m_strLog.find("Missing OUTPUT_FILE Parameter ... \r\n"), std::string::npos) << info.m_strLog;
+    }
+  }
+}
+
 TEST_F(CommandLineParser, NamesThePathAndWhyItCannotBeWritten) {
   ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
   fs::create_symlink("/dev/null", Path("null-link"));
