@@ -137,6 +137,10 @@ std::vector<std::string_view> CImportScanner::SplitLines(std::string_view text) 
 }
 
 CImportScan CImportScanner::ScanText(std::string_view text) {
+  // A byte order mark is no part of the first line: left there, it hides a "[Puzzle]" header from
+  // the skip rule and the header's letters spoil every board of the file.
+  constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   CImportScan scan;
   std::string accumulator;
   int found = 0;

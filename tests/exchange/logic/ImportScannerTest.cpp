@@ -100,6 +100,8 @@ TEST(ImportScanner, EdgeCasesOfTheReader) {
        ". . . | . 8 . | . 7 9\n",
        1, 0},
       {"header and comment lines are skipped", "[Puzzle]\n#" + line + "; note 123\n" + line, 1, 0},
+      // Editors that save UTF-8 put a byte order mark before the header, which is still the header.
+      {"a byte order mark before a header", "\xEF\xBB\xBF[Puzzle]\n" + line, 1, 0},
       {"a line beginning with a non-ASCII mark, in UTF-8 or Windows-1252", "\xC2\xA3 1\n\xE9t\xE9 9\n" + line, 1, 0},
       {"a title of a word and a number spoils the board after it", "Puzzle 12\n" + line, 0, 0},
       {"past 256 symbols no later board is found", std::string(300, '1') + "\n" + line + line, 0, 0},
