@@ -768,9 +768,10 @@ int CTavruneView::SolveBruteForce(const std::string& drive, const std::string& d
 int CTavruneView::SolveLogically() {
   if (!HasBoard()) return 0;
   const CStopwatch watch;
-  if (m_pBoardSolver->SolveByTechniques(&m_pBoardSolver->m_stats) != kSolveFound)
-    EngineHost().MessageBox(kNoSolutionFound, MB_OK);
+  const int result = m_pBoardSolver->SolveByTechniques(&m_pBoardSolver->m_stats);
+  // The time of the solve alone, as for brute force: the box waits for the user.
   const int elapsed = watch.ElapsedMs();
+  if (result != kSolveFound) EngineHost().MessageBox(kNoSolutionFound, MB_OK);
   m_pBoard->m_bHint = 0;
   RecordChange();
   RepaintView();

@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/TavruneView.h"
@@ -365,6 +367,20 @@ TEST_F(TavruneViewTest, SolveLogicallyThenResetAndUndo) {
   EXPECT_EQ(board().m_nEmpty, 0);
   view.Undo();
   EXPECT_EQ(board().m_nEmpty, 81 - clues);
+}
+
+TEST_F(TavruneViewTest, AFailedLogicalSolveTimesTheSolveNotTheMessage) {
+  LoadBoard(kEasyBoard);
+  // 5 is a candidate of the first cell, but the solution holds 4 there: the techniques stall.
+  Click(0, 0);
+  Type("5");
+  ASSERT_EQ(Value(0, 0), 5);
+  // The user reads the box for a while; the status names the solving time only.
+  TestHost().onMessage = [](const std::string&) { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); };
+  const int elapsed = view.SolveLogically();
+  TestHost().onMessage = nullptr;
+  EXPECT_EQ(TestHost().messages, (std::vector<std::string>{"No Solution Found !!!"}));
+  EXPECT_LT(elapsed, 1500);
 }
 
 TEST_F(TavruneViewTest, BruteForceSolvesAndShowsManySolutions) {

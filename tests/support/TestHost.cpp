@@ -30,6 +30,7 @@ class CTestProgress : public IGenerationProgress {
 
 int CTestHost::MessageBox(const std::string& text, int) {
   messages.push_back(text);
+  if (onMessage) onMessage(text);
   return answer;
 }
 
@@ -62,6 +63,7 @@ void CTestHost::Clear() {
   onPump = nullptr;
   onProgressCreated = nullptr;
   onMultiSolutions = nullptr;
+  onMessage = nullptr;
   progressAbortAfterFirstUpdate = false;
 }
 

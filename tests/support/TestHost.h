@@ -31,6 +31,8 @@ class CTestHost : public IEngineHost {
   bool progressAbortAfterFirstUpdate = false;
   // Called while the multi-solutions dialog would be open.
   std::function<void()> onMultiSolutions;
+  // Called while a message box would be open, with its text.
+  std::function<void(const std::string&)> onMessage;
 };
 
 // The host that the test main installs for every test.
