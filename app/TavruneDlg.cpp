@@ -799,6 +799,9 @@ void CTavruneDlg::OnCommand(unsigned id) {
     if (ChangesBoard(id)) operation.emplace(*this);
     if (!RunViewCommand(id) && !RunBoardCommand(id)) RunOtherCommand(id);
   }
+  // A solve that ends under its no-solution box has its log shown by the repaint beneath the box,
+  // which clears the flag that brings the log forward: the solve still ends on its log.
+  if (id == kIdSolveLogically && m_pBoardSolver->m_stats.m_nSteps > 0) m_pBoardSolver->m_stats.m_bValid = 1;
   if (ChoosesTab(id)) ChooseTab();
 }
 

@@ -205,6 +205,30 @@ TEST_F(TavruneDlgTest, PanesComeForwardByWhatTheBoardShows) {
   EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabBoard);
 }
 
+TEST_F(TavruneDlgTest, ALogicalSolveThatStallsStillBringsItsLogForward) {
+  // Solved by singles; a wrong 5 in the first cell (the solution holds 4) stalls them part way,
+  // and the solve ends under its no-solution box.
+  const std::string easy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+  m_dialog.OnCommand(kIdFileNew);
+  CBoard& board = *m_dialog.GetBoard();
+  for (int i = 0; i < 81; ++i) {
+    const char c = easy[static_cast<std::size_t>(i)];
+    board.m_grid[i % 9][i / 9] = c == '0' ? CBoardCell{-1, kStatePlaced, 0, 0} : CBoardCell{c - '0', kStateClue, 0, 0};
+  }
+  board.m_grid[0][0] = CBoardCell{5, kStateMistake, 0, 0};
+  m_dialog.GetBoardSolver()->RecomputeCandidates();
+  board.CountCells();
+  board.m_nEntryMode = 0;
+  m_dialog.GetTabs()->setCurrentIndex(CTavruneDlg::kTabBoard);
+  // The box uncovers the board, which repaints beneath it and refreshes the panes.
+  TestHost().onMessage = [this](const std::string&) { m_dialog.UpdateTabPages(); };
+  m_dialog.OnCommand(kIdSolveLogically);
+  TestHost().onMessage = nullptr;
+  EXPECT_EQ(TestHost().messages, (std::vector<std::string>{"No Solution Found !!!"}));
+  ASSERT_GT(m_dialog.GetBoardSolver()->m_stats.m_nSteps, 0);
+  EXPECT_EQ(m_dialog.GetTabs()->currentIndex(), CTavruneDlg::kTabSolveLog);
+}
+
 TEST(TavruneDlgLayoutTest, SplitterAndPlacementSurviveARestart) {
   RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
   {
