@@ -1,7 +1,7 @@
 #pragma once
-// While one of these lives, Ctrl+C (SIGINT) and SIGTERM do not end the process at once: they are
-// noted, and the long operation that asked for the guard stops at its next safe point, so that the
-// file it writes is closed whole. The previous handlers come back when the guard goes.
+// While one of these lives, Ctrl+C (SIGINT), SIGTERM and SIGHUP do not end the process at once:
+// they are noted, and the long operation that asked for the guard stops at its next safe point, so
+// that the file it writes is closed whole. The previous handlers come back when the guard goes.
 
 class CInterruptGuard {
  public:
@@ -12,7 +12,7 @@ class CInterruptGuard {
 
   // True once an interrupt arrived while a guard was in place.
   static bool Requested();
-  // The signal that arrived (SIGINT or SIGTERM), 0 for none.
+  // The signal that arrived (SIGINT, SIGTERM or SIGHUP), 0 for none.
   static int Signal();
   // Forgets an interrupt (the next guarded operation starts afresh).
   static void Clear();

@@ -153,6 +153,20 @@ TEST(InterruptGuard, TurnsAnInterruptIntoARequest) {
   EXPECT_FALSE(CInterruptGuard::Requested());
 }
 
+// Each signal that ends a run from outside (Ctrl+C, kill, a closed terminal) must become a request,
+// so that the run closes its file whole instead of dying with a temporary file left behind.
+TEST(InterruptGuard, TakesEverySignalThatEndsARun) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    CInterruptGuard::Clear();
+    CInterruptGuard guard;
+    std::raise(signal);
+    EXPECT_TRUE(CInterruptGuard::Requested());
+    EXPECT_EQ(CInterruptGuard::Signal(), signal);
+  }
+  CInterruptGuard::Clear();
+}
+
 }  // namespace
 
 namespace {
