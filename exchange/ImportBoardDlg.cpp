@@ -258,11 +258,7 @@ bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
 
 bool CImportBoardDlg::LoadBoardText(const std::string& text) {
   CImportScan scan = CImportScanner::ScanText(text);
-  std::string refusals;
-  for (const CImportRefusal& refusal : scan.refused) {
-    if (!refusals.empty()) refusals += '\n';
-    refusals += refusal.Text();
-  }
+  const std::string refusals = scan.RefusalsText();
   if (scan.boards.empty()) {
     EngineHost().MessageBox(refusals.empty() ? LoadText(str::kUnableToGetBoardData)
                                              : LoadText(str::kUnableToGetBoardData) + "\n" + refusals,

@@ -96,6 +96,18 @@ std::string CImportRefusal::Text() const {
   return buffer;
 }
 
+std::string CImportScan::RefusalsText() const {
+  std::string text;
+  const int count = static_cast<int>(refused.size());
+  for (int i = 0; i < count && i < kShownRefusals; ++i) {
+    if (!text.empty()) text += '\n';
+    text += refused[static_cast<std::size_t>(i)].Text();
+  }
+  if (count > kShownRefusals)
+    text += "\n" + FormatText(str::kAndMoreRefusedBoards, {std::to_string(count - kShownRefusals)});
+  return text;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The scanner
 

@@ -51,8 +51,14 @@ struct CImportRefusal {
 };
 
 struct CImportScan {
+  // A file of hundreds of refused boards must not make a note taller than the screen.
+  static constexpr int kShownRefusals = 5;
+
   std::vector<CImportedBoard> boards;
   std::vector<CImportRefusal> refused;
+
+  // The first refusals, one a line, then one line that counts the others; empty without refusals.
+  std::string RefusalsText() const;
 };
 
 class CImportScanner {

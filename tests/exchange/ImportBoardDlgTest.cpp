@@ -16,6 +16,7 @@
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
 #include "exchange/ImportBoardDlg.h"
+#include "exchange/logic/ImportScanner.h"
 #include "support/TestHost.h"
 #include "support/WaitUntil.h"
 
@@ -247,6 +248,23 @@ TEST_F(ImportBoardDlgTest, RefusedBoardsAreNamedAndTheOthersListed) {
   EXPECT_EQ(dialog.BoardCount(), 2);
   EXPECT_TRUE(dialog.RefusedLabel()->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.RefusedLabel()->text().toStdString(), "Board 2 Refused: \"K\" is not a Value of a 9x9 Board");
+}
+
+TEST_F(ImportBoardDlgTest, HundredsOfRefusedBoardsKeepTheNoteAndTheMessageShort) {
+  // Unchecked, every refusal took a line: the note pushed the list and the buttons off the screen,
+  // and a file of refused boards only gave a message box taller than the screen.
+  std::string refused;
+  for (int i = 0; i < 300; ++i) refused += "K" + kEasy9.substr(1) + "\n";
+  const auto lines = [](const QString& text) { return text.split('\n').size(); };
+  OpenWith(refused + kEasy9 + "\n");
+  EXPECT_EQ(dialog.BoardCount(), 1);
+  EXPECT_EQ(lines(dialog.RefusedLabel()->text()), CImportScan::kShownRefusals + 1);
+  EXPECT_TRUE(dialog.RefusedLabel()->text().endsWith("... and 295 more refused boards"));
+
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(file, refused));
+  dialog.BrowseButton()->click();
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_EQ(lines(QString::fromStdString(TestHost().messages[0])), 1 + CImportScan::kShownRefusals + 1);
 }
 
 TEST_F(ImportBoardDlgTest, AFileWithoutBoardsSaysSoAndKeepsTheList) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,37 @@ TEST(ImportScanner, RefusalsSayWhichBoardAndWhy) {
   EXPECT_EQ(scan.refused[0].nBoard, 2);
   EXPECT_EQ(scan.refused[0].Text(), "Board 2 Refused: \"K\" is not a Value of a 9x9 Board");
   EXPECT_EQ(scan.boards.size(), 1u);
+}
+
+TEST(ImportScanner, ALongRunOfRefusalsIsSummedUpAfterTheFirstFew) {
+  const std::string refused = "K" + kEasy9.substr(1) + "\n";
+  struct Case {
+    int refusals;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {0, {}},
+      {2,
+       {"Board 1 Refused: \"K\" is not a Value of a 9x9 Board",
+        "Board 2 Refused: \"K\" is not a Value of a 9x9 Board"}},
+      {CImportScan::kShownRefusals, {}},
+      {300, {}},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (int i = 0; i < c.refusals; ++i) text += refused;
+    const CImportScan scan = CImportScanner::ScanText(text + kEasy9 + "\n");
+    ASSERT_EQ(static_cast<int>(scan.refused.size()), c.refusals);
+    const std::string shown = scan.RefusalsText();
+    std::vector<std::string> lines;
+    for (std::string_view line : CImportScanner::SplitLines(shown)) lines.emplace_back(line);
+    if (!c.lines.empty()) EXPECT_EQ(lines, c.lines) << c.refusals;
+    const int expected = std::min(c.refusals, CImportScan::kShownRefusals) + (c.refusals > CImportScan::kShownRefusals);
+    ASSERT_EQ(static_cast<int>(lines.size()), expected) << c.refusals;
+    if (c.refusals > CImportScan::kShownRefusals)
+      EXPECT_EQ(lines.back(),
+                "... and " + std::to_string(c.refusals - CImportScan::kShownRefusals) + " more refused boards");
+  }
 }
 
 TEST(ImportScanner, ReadsThePublishedFiles) {
