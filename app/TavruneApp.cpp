@@ -55,6 +55,15 @@ bool CTavruneApp::HasDisplayEnvironment() {
   return EnvironmentNames("DISPLAY") || EnvironmentNames("WAYLAND_DISPLAY") || EnvironmentNames("QT_QPA_PLATFORM");
 }
 
+std::string CTavruneApp::CommandLinePlatform() {
+  if (EnvironmentNames("QT_QPA_PLATFORM")) return {};
+  if (!EnvironmentNames("DISPLAY") && !EnvironmentNames("WAYLAND_DISPLAY")) return "offscreen";
+  // A DISPLAY that names no reachable server (a closed ssh forwarding, a cron job) must not abort
+  // the run before it starts.
+  if (!EnvironmentNames("WAYLAND_DISPLAY")) return "xcb;offscreen";
+  return {};
+}
+
 bool CTavruneApp::IsScreenlessPlatform() {
   const QString platform = QGuiApplication::platformName();
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");

@@ -34,6 +34,10 @@ class CTavruneApp {
 
   // True when the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a Qt platform.
   static bool HasDisplayEnvironment();
+  // The Qt platform list the command-line road asks for, empty to leave Qt's own choice: without
+  // a display it is "offscreen"; with an X display it falls back to "offscreen" when that display
+  // cannot be reached, so that boards are still generated and the boxes become terminal text.
+  static std::string CommandLinePlatform();
   // True on a Qt platform with no screen for a person to look at (offscreen, minimal).
   static bool IsScreenlessPlatform();
 

@@ -17,8 +17,11 @@ int main(int argc, char** argv) {
           stderr);
       return kExitFailed;
     }
-    // The command-line road needs no screen: its boxes become terminal text.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // The command-line road needs no screen: without one its boxes become terminal text.
+  if (!args.empty()) {
+    const std::string platform = CTavruneApp::CommandLinePlatform();
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
   }
   int qtArgc = 1;
   QApplication application(qtArgc, argv);

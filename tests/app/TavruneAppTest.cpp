@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "app/Clipboard.h"
@@ -35,6 +37,59 @@ int RunApp(const std::vector<std::string>& args) {
 
 TEST(TavruneAppStartUp, TakesTheCommandLineRoadOnTheOffscreenPlatform) {
   EXPECT_TRUE(CTavruneApp::IsScreenlessPlatform());
+}
+
+// Sets the display variables for one case and puts the old values back afterwards.
+class DisplayEnvironment {
+ public:
+  DisplayEnvironment() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      const char* value = std::getenv(kNames[i]);
+      m_had[i] = value != nullptr;
+      if (value) m_old[i] = value;
+    }
+  }
+  ~DisplayEnvironment() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) Set(kNames[i], m_had[i] ? m_old[i].c_str() : nullptr);
+  }
+  static void Set(const char* name, const char* value) {
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  static constexpr std::array<const char*, 3> kNames = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+ private:
+  std::array<std::string, 3> m_old;
+  std::array<bool, 3> m_had{};
+};
+
+TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheCommandLine) {
+  struct PlatformCase {
+    const char* display;
+    const char* wayland;
+    const char* qpa;
+    const char* wanted;
+  };
+  const PlatformCase cases[] = {
+      {nullptr, nullptr, nullptr, "offscreen"},
+      {"", "", "", "offscreen"},
+      // An X display that may be gone falls back to no screen instead of aborting.
+      {":99", nullptr, nullptr, "xcb;offscreen"},
+      {nullptr, "wayland-0", nullptr, ""},
+      {":0", "wayland-0", nullptr, ""},
+      {":99", nullptr, "minimal", ""},
+  };
+  DisplayEnvironment keep;
+  for (const PlatformCase& c : cases) {
+    SCOPED_TRACE(std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
+                 (c.qpa ? c.qpa : "-"));
+    DisplayEnvironment::Set("DISPLAY", c.display);
+    DisplayEnvironment::Set("WAYLAND_DISPLAY", c.wayland);
+    DisplayEnvironment::Set("QT_QPA_PLATFORM", c.qpa);
+    EXPECT_EQ(CTavruneApp::CommandLinePlatform(), c.wanted);
+  }
 }
 
 TEST(TavruneAppStartUp, PutsTheParseLogOnTheClipboardAndShowsIt) {
