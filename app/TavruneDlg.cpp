@@ -61,7 +61,7 @@
 #include "exchange/GenProgressDlg.h"
 #include "exchange/ImportBoardDlg.h"
 #include "exchange/MultiBoardPrintDlg.h"
-#include "exchange/SpecialBoardGenDlg.h"
+#include "exchange/TechniqueBoardGenDlg.h"
 #include "panels/BoardInfoPane.h"
 #include "panels/HintInfoPane.h"
 #include "panels/SolveLogPane.h"

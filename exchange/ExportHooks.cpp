@@ -4,8 +4,8 @@
 #include "exchange/ExportBoardsDlg.h"
 #include "exchange/ExportClipBoardDlg.h"
 #include "exchange/ExportFileDlg.h"
-#include "exchange/SpecialBoardGenDlg.h"
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/TechniqueBoardGenDlg.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 
 void InstallExportHooks(ViewDialogHooks& hooks, QWidget* parent) {
   hooks.exportToFile = [parent](CBoard& board, const std::string&, const std::string&, int viewMode,

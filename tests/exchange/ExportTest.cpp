@@ -31,10 +31,10 @@
 #include "exchange/ExportFileDlg.h"
 #include "exchange/ExportHooks.h"
 #include "exchange/MultiSolutionsDlg.h"
-#include "exchange/SpecialBoardGenDlg.h"
+#include "exchange/TechniqueBoardGenDlg.h"
 #include "exchange/logic/ExportText.h"
 #include "exchange/logic/ImportScanner.h"
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 #include "support/DriveDialogs.h"
 #include "support/TestHost.h"
 

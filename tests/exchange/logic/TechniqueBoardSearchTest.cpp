@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/SolveStats.h"
 #include "engine/TechHierarchy.h"
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 
 #include <algorithm>
 #include <cstdio>

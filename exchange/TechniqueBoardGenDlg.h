@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/BannerResizingDialog.h"
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 
 class CBoard;
 class CShadeButton;

@@ -1,4 +1,4 @@
-#include "exchange/SpecialBoardGenDlg.h"
+#include "exchange/TechniqueBoardGenDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // generates a board, proves it unique, solves it logically and applies the keep rule), and the
 // time the run takes to find 10 boards that need XY chains.
 //
-//   bench_special --benchmark_filter=Attempts/33/16
+//   bench_technique_search --benchmark_filter=Attempts/33/16
 //
 // Counters: attempts per second, boards kept per second; the longest attempt in milliseconds,
 // which bounds how long Stop can take to show.
@@ -17,7 +17,7 @@
 #include "engine/Random.h"
 #include "engine/TechHierarchy.h"
 #include "engine/Technique.h"
-#include "exchange/logic/SpecialGeneration.h"
+#include "exchange/logic/TechniqueBoardSearch.h"
 
 namespace {
 

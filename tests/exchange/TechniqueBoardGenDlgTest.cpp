@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/TechHierarchy.h"
-#include "exchange/SpecialBoardGenDlg.h"
+#include "exchange/TechniqueBoardGenDlg.h"
 #include "support/TestHost.h"
 
 namespace {
