@@ -34,6 +34,7 @@
 #include "exchange/logic/BoardDataFile.h"
 #include "exchange/logic/BoardRecords.h"
 #include "support/DriveDialogs.h"
+#include "support/SameRecord.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -61,25 +62,6 @@ void FillBoard(CBoard& board, int n, const std::string& name, bool wordoku) {
   board.m_strWordokuWord = wordoku ? "FLAMINGOS" : "";
   board.m_strWordokuLetters = wordoku ? "SOGNIMALF" : "";
   board.CountCells();
-}
-
-void ExpectSameData(const CBoard& a, const CBoard& b) {
-  EXPECT_EQ(a.m_strName, b.m_strName);
-  EXPECT_EQ(a.m_strDescription, b.m_strDescription);
-  EXPECT_EQ(a.m_nLevel, b.m_nLevel);
-  ASSERT_EQ(a.m_nSize, b.m_nSize);
-  for (int x = 0; x < a.m_nSize; ++x) {
-    for (int y = 0; y < a.m_nSize; ++y) {
-      EXPECT_EQ(a.m_grid[x][y].value, b.m_grid[x][y].value) << x << "," << y;
-      EXPECT_EQ(a.m_grid[x][y].state, b.m_grid[x][y].state) << x << "," << y;
-    }
-  }
-  EXPECT_EQ(a.m_bWordoku, b.m_bWordoku);
-  EXPECT_EQ(a.m_nWordokuAssignmentType, b.m_nWordokuAssignmentType);
-  EXPECT_EQ(a.m_nWordokuLocAssignmentType, b.m_nWordokuLocAssignmentType);
-  EXPECT_EQ(a.m_nWordokuLocationNbr, b.m_nWordokuLocationNbr);
-  EXPECT_EQ(a.m_strWordokuWord, b.m_strWordokuWord);
-  EXPECT_EQ(a.m_strWordokuLetters, b.m_strWordokuLetters);
 }
 
 void ClickRow(QTreeWidget* list, int row) {

@@ -10,6 +10,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Language.h"
 #include "exchange/logic/BoardDataFile.h"
+#include "support/SameRecord.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -50,25 +51,6 @@ CBoardRecord MakeRecord(const std::string& name, int n) {
   for (int x = 0; x < n; ++x)
     for (int y = 0; y < n; ++y) r.cells[x][y] = {ValueAt(n, x, y), StateAt(x, y)};
   return r;
-}
-
-void ExpectSameRecord(const CBoardRecord& a, const CBoardRecord& b) {
-  EXPECT_EQ(a.strName, b.strName);
-  EXPECT_EQ(a.strDescription, b.strDescription);
-  EXPECT_EQ(a.nLevel, b.nLevel);
-  ASSERT_EQ(a.nSize, b.nSize);
-  for (int x = 0; x < a.nSize; ++x) {
-    for (int y = 0; y < a.nSize; ++y) {
-      EXPECT_EQ(a.cells[x][y].value, b.cells[x][y].value) << x << "," << y;
-      EXPECT_EQ(a.cells[x][y].state, b.cells[x][y].state) << x << "," << y;
-    }
-  }
-  EXPECT_EQ(a.bWordoku, b.bWordoku);
-  EXPECT_EQ(a.nAssignmentType, b.nAssignmentType);
-  EXPECT_EQ(a.nLocAssignmentType, b.nLocAssignmentType);
-  EXPECT_EQ(a.nLocationNbr, b.nLocationNbr);
-  EXPECT_EQ(a.strWord, b.strWord);
-  EXPECT_EQ(a.strLetters, b.strLetters);
 }
 
 class BoardDataFile : public ::testing::Test {
