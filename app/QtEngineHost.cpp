@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/MessagePump.h"
 #include "app/logic/Product.h"
+#include "controls/MessagePump.h"
 #include "controls/ScreenFit.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/MultiSolutionsDlg.h"

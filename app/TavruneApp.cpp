@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Clipboard.h"
 #include "app/QtEngineHost.h"
 #include "app/QtTranslations.h"
 #include "app/SplashDlg.h"
@@ -16,6 +15,7 @@
 #include "app/logic/InterruptGuard.h"
 #include "app/logic/Product.h"
 #include "app/logic/TavruneCommandLineInfo.h"
+#include "controls/Clipboard.h"
 #include "engine/Board.h"
 #include "engine/Host.h"
 #include "engine/Language.h"

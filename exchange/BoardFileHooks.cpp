@@ -1,6 +1,6 @@
 #include "exchange/BoardFileHooks.h"
 
-#include "app/TavruneView.h"
+#include "controls/ViewDialogHooks.h"
 #include "exchange/DeleteBoardDlg.h"
 #include "exchange/LoadBoardDlg.h"
 #include "exchange/SaveBoardDlg.h"

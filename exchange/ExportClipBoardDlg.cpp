@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-#include "app/Clipboard.h"
+#include "controls/Clipboard.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "exchange/ExportPreview.h"

@@ -1,6 +1,6 @@
 #include "exchange/ExportHooks.h"
 
-#include "app/TavruneView.h"
+#include "controls/ViewDialogHooks.h"
 #include "exchange/ExportBoardsDlg.h"
 #include "exchange/ExportClipBoardDlg.h"
 #include "exchange/ExportFileDlg.h"

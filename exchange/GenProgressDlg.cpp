@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
-#include "app/MessagePump.h"
 #include "controls/Icons.h"
+#include "controls/MessagePump.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Clipboard.h"
-#include "app/LogViewerDlg.h"
+#include "controls/Clipboard.h"
 #include "controls/FontListBox.h"
 #include "controls/Icons.h"
+#include "controls/LogViewerDlg.h"
 #include "controls/ReadOnlyEdit.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/MessagePump.h"
 #include "controls/BusyAnimation.h"
 #include "controls/ControlId.h"
 #include "controls/Icons.h"
+#include "controls/MessagePump.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
 #include "engine/Board.h"

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/LogViewerDlg.h"
 #include "controls/DialogKeys.h"
+#include "controls/LogViewerDlg.h"
 #include "controls/UiText.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"

@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Clipboard.h"
-#include "app/MessagePump.h"
 #include "app/QtEngineHost.h"
 #include "app/TavruneApp.h"
 #include "app/logic/InterruptGuard.h"
 #include "app/logic/TavruneCommandLineInfo.h"
+#include "controls/Clipboard.h"
 #include "controls/DateTime.h"
+#include "controls/MessagePump.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"

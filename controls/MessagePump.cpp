@@ -1,4 +1,4 @@
-#include "app/MessagePump.h"
+#include "controls/MessagePump.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/LogViewerDlg.h"
+#include "controls/LogViewerDlg.h"
 
 #include <QFile>
 #include <QGroupBox>

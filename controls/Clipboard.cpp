@@ -1,4 +1,4 @@
-#include "app/Clipboard.h"
+#include "controls/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/LogViewerDlg.h"
+#include "controls/LogViewerDlg.h"
 #include "controls/ShadeButton.h"
 #include "controls/SideBanner.h"
 #include "engine/FileSystem.h"
