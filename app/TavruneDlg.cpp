@@ -40,6 +40,7 @@
 #include "app/logic/OptionsModel.h"
 #include "app/logic/Product.h"
 #include "app/logic/UpdateRules.h"
+#include "app/logic/ViewInput.h"
 #include "controls/Clipboard.h"
 #include "controls/FontButton.h"
 #include "controls/HintPainter.h"
@@ -68,7 +69,6 @@
 
 namespace {
 
-// "The techniques in use cannot solve this board: its level is Unspecified".
 constexpr const char* kSettingWindowPlacement = "WindowPlacement";
 constexpr const char* kSettingSplitter = "SplitterPosition";
 constexpr const char* kSettingMenuStyle = "MenuStyle";
@@ -103,10 +103,6 @@ struct ButtonIcon {
 };
 constexpr std::array<ButtonIcon, 5> kButtonIcons = {
     {{kIdButtonAbout, 302}, {kIdButtonExit, 304}, {kIdButtonHint, 325}, {kIdButtonRedo, 378}, {kIdButtonUndo, 379}}};
-
-// Commands whose dialogs the program does not have yet; their items stay in the menu, disabled.
-// Every command has its window now, so the list is empty.
-constexpr std::array<unsigned, 0> kPendingCommands{};
 
 // Commands that change the board, or read it while a dialog of their own runs; none of them may
 // start while another is under way.
@@ -169,57 +165,6 @@ MenuDefaults ReadGenerationDefaults() {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Window placement text
-
-std::string WindowPlacement::Format() const {
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", flags, showCmd, minX, minY, maxX, maxY, left,
-                top, right, bottom);
-  return buffer;
-}
-
-bool WindowPlacement::Parse(const std::string& text, WindowPlacement* out) {
-  std::vector<long long> numbers;
-  std::stringstream stream(text);
-  std::string field;
-  while (std::getline(stream, field, ',')) {
-    try {
-      std::size_t used = 0;
-      numbers.push_back(std::stoll(field, &used));
-      if (used != field.size()) return false;
-    } catch (...) {
-      return false;
-    }
-  }
-  if (numbers.size() != 10) return false;
-  // The flags and the show command are unsigned 32-bit numbers, the positions signed ones; a value
-  // outside its type was not written by this program.
-  for (int i = 0; i < 2; ++i)
-    if (numbers[i] < 0 || numbers[i] > static_cast<long long>(UINT32_MAX)) return false;
-  for (int i = 2; i < 10; ++i)
-    if (numbers[i] < INT32_MIN || numbers[i] > INT32_MAX) return false;
-  out->flags = static_cast<unsigned>(numbers[0]);
-  out->showCmd = static_cast<unsigned>(numbers[1]);
-  int* targets[] = {&out->minX, &out->minY, &out->maxX, &out->maxY, &out->left, &out->top, &out->right, &out->bottom};
-  for (int i = 0; i < 8; ++i) *targets[i] = static_cast<int>(numbers[i + 2]);
-  return true;
-}
-
-bool WindowPlacement::IsSensible(int desktopLeft, int desktopTop, int desktopRight, int desktopBottom) const {
-  const long long width = static_cast<long long>(right) - left;
-  const long long height = static_cast<long long>(bottom) - top;
-  if (width <= 0 || height <= 0 || width > kMaxExtent || height > kMaxExtent) return false;
-  // Some part of the window must lie on the desktop, or nobody could ever reach it.
-  return left < desktopRight && right > desktopLeft && top < desktopBottom && bottom > desktopTop;
-}
-
-bool WindowPlacement::IsUsable(const std::string& text, WindowPlacement* out) {
-  // A window off every screen is still usable: the restore moves it back onto the nearest one.
-  return Parse(text, out) && out->IsSensible(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
-                                             std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up and shut-down
@@ -719,10 +664,6 @@ void CTavruneDlg::OnTimer() {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-bool CTavruneDlg::IsPendingCommand(unsigned id) {
-  return std::find(std::begin(kPendingCommands), std::end(kPendingCommands), id) != std::end(kPendingCommands);
-}
-
 bool CTavruneDlg::ChangesBoard(unsigned id) {
   int level = 0, style = 0;
   return Contains(kBoardCommands, id) || CMainMenu::GenerationOf(id, &level, &style);
@@ -774,7 +715,7 @@ CommandContext CTavruneDlg::MakeContext() const {
 
 CommandUi CTavruneDlg::GetCommandUi(unsigned id) const {
   CommandUi ui = CMainMenu::UpdateRule(id, MakeContext());
-  if (IsPendingCommand(id) || (ChangesBoard(id) && IsLongOperationRunning())) ui.enabled = false;
+  if (ChangesBoard(id) && IsLongOperationRunning()) ui.enabled = false;
   return ui;
 }
 
@@ -1078,25 +1019,12 @@ void CTavruneDlg::OnValueButton(unsigned id, bool altHeld) {
     m_pView->HighlightCandidate(k);
     return;
   }
-  int value = k;
-  char letter = 0;
-  if (m_pBoard->m_bWordoku == 1) {
-    const std::string& letters = m_pBoard->m_strWordokuLetters;
-    if (k > static_cast<int>(letters.size())) return;
-    letter = letters[k - 1];
-    value = letter - 'A' + 1;
-  }
-  const bool placed = m_pView->OnValueCommand(value) != 0;
-  std::string text;
-  if (!placed) {
-    text = LoadText(str::kErrorInvalidKeyEntered);
-  } else if (letter != 0) {
-    text = std::string(1, letter) + " " + LoadText(str::kAddedInActiveCell) + " ...";
-  } else if (value <= 9) {
-    text = std::to_string(value) + " " + LoadText(str::kAddedInActiveCell) + " ...";
-  } else {
-    text = std::string(1, static_cast<char>('A' + value - 10)) + " " + LoadText(str::kAddedInActiveCell) + " ...";
-  }
+  const bool wordoku = m_pBoard->m_bWordoku == 1;
+  // On a Wordoku board the button's number is the place of a letter; the view takes the letter's key.
+  const int key = m_pBoard->KeyOfValue(k);
+  if (key == 0) return;
+  const bool placed = m_pView->OnValueCommand(key) != 0;
+  const std::string text = ViewInput::ValueButtonText(wordoku, key, placed);
   SetStatusText(text, CStatusText::kDefaultLife, false);
 }
 
@@ -1111,7 +1039,6 @@ void CTavruneDlg::UpdateTitleAndMode() {
   const bool busy = IsLongOperationRunning();
   for (QPushButton* button : m_valueButtons) button->setEnabled(!busy);
   m_buttons[kIdButtonHint]->setEnabled(board.m_nEntryMode == 0 && !busy);
-  m_buttons[kIdButtonAbout]->setEnabled(!IsPendingCommand(kIdAbout));
   if (m_pView) m_pModeButton->setText(letters ? QStringLiteral("Wordoku") : QStringLiteral("Sudoku"));
   UpdateHistoryButtons();
 }

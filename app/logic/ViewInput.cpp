@@ -119,6 +119,18 @@ std::string ValueEnteredText(bool wordoku, int keyCode) {
   return text.data();
 }
 
+std::string ValueButtonText(bool wordoku, int keyCode, bool placed) {
+  if (!placed) return LoadText(str::kErrorInvalidKeyEntered);
+  std::string symbol;
+  if (wordoku)
+    symbol = std::string(1, static_cast<char>(keyCode + 64));
+  else if (keyCode <= 9)
+    symbol = std::to_string(keyCode);
+  else
+    symbol = std::string(1, static_cast<char>('A' + keyCode - 10));
+  return symbol + " " + LoadText(str::kAddedInActiveCell) + " ...";
+}
+
 std::string WordokuAssignmentText(const CBoard& board) {
   const int type = board.m_nWordokuAssignmentType;
   const int shownType = board.m_nSize == 16 ? 0 : type;

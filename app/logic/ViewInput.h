@@ -51,8 +51,11 @@ ClickResult CtrlClick(CBoard& board, int c0, int r0, int col, int row);
 // column and within a column row by row, both counted upwards; givens are skipped.
 ClickResult ShiftClick(CBoard& board, int c0, int r0, int col, int row);
 
-// The status text after a value was placed.
+// The status text after a value was typed and placed.
 std::string ValueEnteredText(bool wordoku, int keyCode);
+// The status text after a value button: the symbol it placed (the letter of a Wordoku board, the
+// digit up to 9, A to G above) and "Added in Active Cell", or the refusal when nothing was placed.
+std::string ValueButtonText(bool wordoku, int keyCode, bool placed);
 // The text of the Wordoku assignment message.
 std::string WordokuAssignmentText(const CBoard& board);
 

@@ -123,6 +123,23 @@ TEST(ViewInputTest, StatusTextNamesTheValueTyped) {
   EXPECT_EQ(ValueEnteredText(true, 3), "Clue C Added in Active Cell .  ...");
 }
 
+// A value button names its symbol without "Clue": 10 to 16 are A to G on a digit board (the typed
+// key 10 above is J), a Wordoku key is its letter.
+TEST(ViewInputTest, ValueButtonTextNamesTheSymbolPlaced) {
+  const struct {
+    bool wordoku;
+    int key;
+    bool placed;
+    const char* text;
+  } cases[] = {
+      {false, 5, true, "5 Added in Active Cell .  ..."},  {false, 9, true, "9 Added in Active Cell .  ..."},
+      {false, 10, true, "A Added in Active Cell .  ..."}, {false, 16, true, "G Added in Active Cell .  ..."},
+      {true, 3, true, "C Added in Active Cell .  ..."},   {true, 26, true, "Z Added in Active Cell .  ..."},
+      {false, 5, false, "Error !!! Invalid Key Entered"}, {true, 3, false, "Error !!! Invalid Key Entered"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValueButtonText(c.wordoku, c.key, c.placed), c.text) << c.key;
+}
+
 TEST(ViewInputTest, WordokuAssignmentText) {
   SelectionBoard s;
   CBoard& b = *s.board;
