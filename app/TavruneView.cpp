@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kStatusLifeSeconds = 10;
-constexpr int kBruteForceCountMode = 2;
 constexpr const char* kNoSolutionFound = "No Solution Found !!!";
 constexpr const char* kBruteForceAborted = "Board Solving Aborted by User ... No Solution Found !!!";
 constexpr const char* kHintCleared = " ...";
@@ -749,7 +748,7 @@ int CTavruneView::SolveBruteForce(const std::string& drive, const std::string& d
   CBoard& board = *m_pBoard;
   const CStopwatch watch;
   board.m_nEntryMode = kEntryBruteForce;
-  const int result = m_pBoardSolver->SolveByBruteForce(kBruteForceCountMode);
+  const int result = m_pBoardSolver->SolveByBruteForce(kBruteForceList);
   // The time of the search alone: the boxes and the solutions dialog wait for the user.
   const int elapsed = watch.ElapsedMs();
   if (result == kSolveAborted)

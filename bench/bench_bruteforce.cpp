@@ -32,7 +32,7 @@ struct BoardSet {
   }
 
   // Solves every board once; returns how many had exactly one solution.
-  int SolveAll(int mode, bool stepByStep = false) {
+  int SolveAll(BruteForceMode mode, bool stepByStep = false) {
     int unique = 0;
     for (std::size_t i = 0; i < grids.size(); ++i) {
       CBoard& board = *fixture.board;
@@ -46,10 +46,10 @@ struct BoardSet {
   }
 
   // The search as the board's own steps give it, for comparison.
-  int SolveStepByStep(int mode) {
+  int SolveStepByStep(BruteForceMode mode) {
     CBoardSolver& s = *fixture.solver;
     s.RecomputeCandidates();
-    s.m_nSolutionLimit = mode == 3 ? 2 : kMaxSolutions;
+    s.m_nSolutionLimit = mode == kBruteForceUnique ? 2 : kMaxSolutions;
     s.m_bRunning = 1;
     s.m_nSolutions = 0;
     int r = s.PropagateNakedSingles();
@@ -70,7 +70,7 @@ std::vector<std::string> Generated(const std::vector<std::string>& sources, int 
   SolverFixture f;
   for (const std::string& source : sources) {
     f.Load(source);
-    f.solver->SolveByBruteForce(kBruteForceUnique);
+    if (f.solver->SolveByBruteForce(kBruteForceUnique) != kSolveFound) continue;
     std::string board = f.Text(f.board->m_reference);
     std::vector<int> order(board.size());
     std::iota(order.begin(), order.end(), 0);
@@ -97,7 +97,7 @@ void Report(benchmark::State& state, std::size_t boards, int unique) {
   state.counters["unique"] = unique;
 }
 
-void RunSet(benchmark::State& state, BoardSet& set, int mode, bool stepByStep = false) {
+void RunSet(benchmark::State& state, BoardSet& set, BruteForceMode mode, bool stepByStep = false) {
   int unique = 0;
   for (auto _ : state) unique = set.SolveAll(mode, stepByStep);
   Report(state, set.grids.size(), unique);
@@ -105,38 +105,38 @@ void RunSet(benchmark::State& state, BoardSet& set, int mode, bool stepByStep = 
 
 void BM_Top95_Mode3(benchmark::State& state) {
   static BoardSet set(Top95());
-  RunSet(state, set, 3);
+  RunSet(state, set, kBruteForceUnique);
 }
 
 void BM_Top95_Mode2(benchmark::State& state) {
   static BoardSet set(Top95());
-  RunSet(state, set, 2);
+  RunSet(state, set, kBruteForceList);
 }
 
 void BM_Easy_Mode3(benchmark::State& state) {
   static BoardSet set(Generated(Top95(), 32, 7));
-  RunSet(state, set, 3);
+  RunSet(state, set, kBruteForceUnique);
 }
 
 void BM_Easy_Mode2(benchmark::State& state) {
   static BoardSet set(Generated(Top95(), 32, 7));
-  RunSet(state, set, 2);
+  RunSet(state, set, kBruteForceList);
 }
 
 // The plain search of naked singles and the first open cell, on the same easy boards.
 void BM_Easy_Mode3_StepByStep(benchmark::State& state) {
   static BoardSet set(Generated(Top95(), 32, 7));
-  RunSet(state, set, 3, true);
+  RunSet(state, set, kBruteForceUnique, true);
 }
 
 void BM_Top95_Mode3_StepByStep(benchmark::State& state) {
   static BoardSet set(Top95());
-  RunSet(state, set, 3, true);
+  RunSet(state, set, kBruteForceUnique, true);
 }
 
 void BM_Hard16_Mode3(benchmark::State& state) {
   static BoardSet set(Hard16());
-  RunSet(state, set, 3);
+  RunSet(state, set, kBruteForceUnique);
 }
 
 void BM_Generated16_Mode3(benchmark::State& state) {
@@ -147,7 +147,7 @@ void BM_Generated16_Mode3(benchmark::State& state) {
       for (const std::string& b : Generated(Hard16(), 120, seed)) boards.push_back(b);
     return boards;
   }());
-  RunSet(state, set, 3);
+  RunSet(state, set, kBruteForceUnique);
 }
 
 }  // namespace

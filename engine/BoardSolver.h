@@ -25,7 +25,7 @@ enum SolveResult : int {
 };
 
 // How far SolveByBruteForce searches: to the first solution, to the second (proves a board
-// unique), or on to kMaxSolutions (any other value counts as kBruteForceList too).
+// unique), or on to kMaxSolutions (a value outside the three counts as kBruteForceList too).
 enum BruteForceMode : int {
   kBruteForceFirst = 1,
   kBruteForceList = 2,
@@ -69,9 +69,13 @@ class CBoardSolver {
   void LoadTechniqueNames();
 
   // ---- Brute force (BruteForce.cpp) ----
-  int SolveByBruteForce(int mode);
-  int Backtrack(int x, int y);
-  int PropagateNakedSingles();
+  // Returns a SolveResult; the solutions found stay in m_nSolutions and m_solutions.
+  [[nodiscard]] int SolveByBruteForce(BruteForceMode mode);
+  // The literal search of one level on the board's own cells, as the brute force was first
+  // written: SolveByBruteForce never calls it (it has a search of its own), it is kept as the
+  // yardstick that tests and benchmarks compare the fast search with.
+  [[nodiscard]] int Backtrack(int x, int y);
+  [[nodiscard]] int PropagateNakedSingles();
 
   // ---- Logical solving and hints (LogicalSolve.cpp) ----
   int SolveByTechniques(CSolveStats* stats);
@@ -238,11 +242,11 @@ class CBoardSolver {
   bool IsPlacedInBoxOf(int x, int y, int value) const;
   void ClearCellForEntry(int x, int y);
   int BacktrackLevel(int x, int y);
-  bool HasClashingValues() const;
+  [[nodiscard]] bool HasClashingValues() const;
   void ListFirstSolutions(CSearch& search);
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
   // The fast path of the 9x9 uniqueness check: the solutions it counted (up to 2), -1 when stopped
   // before the first; at 1 (exactly one, or a first one when stopped) the solution is stored.
-  int TakeUniqueNineSolution(const CellGrid& base);
+  [[nodiscard]] int TakeUniqueNineSolution(const CellGrid& base);
 };

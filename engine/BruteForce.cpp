@@ -549,7 +549,7 @@ int CBoardSolver::TakeUniqueNineSolution(const CellGrid& base) {
   return 1;
 }
 
-int CBoardSolver::SolveByBruteForce(int mode) {
+int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
   CellGrid& grid = m_pBoard->m_grid;
   m_bSolutionCopied = 0;
   m_nSolutionLimit = mode == kBruteForceFirst ? 1 : mode == kBruteForceUnique ? 2 : kMaxSolutions;

@@ -28,5 +28,5 @@ struct UniqueNineResult {
 // unit): such a grid counts as having none. keepGoing is called once every nodesPerCheck search
 // nodes (1: at every node) with the number of solutions found so far; when it returns false the
 // search stops there and says so, with what it had found.
-UniqueNineResult CountNineSolutions(const NineValues& values, const std::function<bool(int)>& keepGoing,
-                                    unsigned nodesPerCheck);
+[[nodiscard]] UniqueNineResult CountNineSolutions(const NineValues& values, const std::function<bool(int)>& keepGoing,
+                                                  unsigned nodesPerCheck);

@@ -117,7 +117,7 @@ TEST_F(BoardCheckTest, SeveralSolutionsShowTheDialogAndClearEveryMistakeFlag) {
   for (int k = 1; k < 30 && count < 2; ++k) {
     SolverFixture probe;
     probe.Load(WithoutClues(kBoard, k));
-    probe.solver->SolveByBruteForce(kBruteForceList);
+    ASSERT_EQ(probe.solver->SolveByBruteForce(kBruteForceList), kSolveFound);
     count = probe.solver->m_nSolutions;
     several = WithoutClues(kBoard, k);
   }

@@ -32,7 +32,7 @@ bool SameGrid(const CellGrid& a, const CellGrid& b, int n) {
 }
 
 // Solves the board both ways and expects the same result, solutions, grids and flags.
-void ExpectSameAsStepByStep(const std::string& text, int mode) {
+void ExpectSameAsStepByStep(const std::string& text, BruteForceMode mode) {
   SolverFixture fast, slow;
   fast.Load(text);
   slow.Load(text);
@@ -80,12 +80,12 @@ TEST(BruteForceTest, ListsTheSameSolutionsAsTheStepByStepSearch) {
       {WithoutClues(30), 50},
   };
   for (const CountCase& c : cases) {
-    for (int mode : {int(kBruteForceList), 0}) {
+    for (BruteForceMode mode : {kBruteForceList, static_cast<BruteForceMode>(0)}) {
       SCOPED_TRACE(testing::Message() << c.board << ", mode " << mode);
       ExpectSameAsStepByStep(c.board, mode);
       SolverFixture f;
       f.Load(c.board);
-      f.solver->SolveByBruteForce(mode);
+      EXPECT_EQ(f.solver->SolveByBruteForce(mode), kSolveFound);
       EXPECT_EQ(f.solver->m_nSolutions, c.solutions);
     }
   }
@@ -106,7 +106,7 @@ TEST(BruteForceTest, EmptyBoardStopsAtFiftySolutionsInReadingOrder) {
             "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
   ExpectFiftyInReadingOrder(f, kEmpty9);
   EXPECT_EQ(f.board->m_nEmpty, 0);
-  ExpectSameAsStepByStep(kEmpty9, 2);
+  ExpectSameAsStepByStep(kEmpty9, kBruteForceList);
 }
 
 TEST(BruteForceTest, EmptySixteenBoardListsFiftyInOrder) {
@@ -119,7 +119,7 @@ TEST(BruteForceTest, EmptySixteenBoardListsFiftyInOrder) {
 }
 
 TEST(BruteForceTest, UniqueBoardFillsTheReferenceGrid) {
-  for (int mode : {kBruteForceUnique, kBruteForceList}) {
+  for (BruteForceMode mode : {kBruteForceUnique, kBruteForceList}) {
     SolverFixture f;
     f.Load(kBoard);
     EXPECT_EQ(f.solver->SolveByBruteForce(mode), kSolveFound);
@@ -188,7 +188,7 @@ TEST(BruteForceTest, FirstSolutionModeLeavesItInTheWorkingGridOnly) {
 
 struct FirstOfSeveralCase {
   int cluesRemoved;
-  int mode;
+  BruteForceMode mode;
   std::string first;   // the first solution found
   std::string second;  // mode 3: the second, which the working grid is left with
 };
@@ -198,15 +198,15 @@ TEST(BruteForceTest, SeveralSolutionsComeFirstInTheOrderOfTheFewestCandidates) {
   // the ones of the search that branches on the first cell with the fewest candidates, digits
   // ascending, which a faster order must not change.
   const FirstOfSeveralCase cases[] = {
-      {2, 1, "345678912672195348198342567859761423426853791713924856961537284287419635534286179", ""},
-      {2, 3, "345678912672195348198342567859761423426853791713924856961537284287419635534286179",
+      {2, kBruteForceFirst, "345678912672195348198342567859761423426853791713924856961537284287419635534286179", ""},
+      {2, kBruteForceUnique, "345678912672195348198342567859761423426853791713924856961537284287419635534286179",
        "534678912672195348198342567859761423426853791713924856961537284287419635345286179"},
-      {5, 3, "645378912172695348398142567859761423426853791713924856961537284287419635534286179",
+      {5, kBruteForceUnique, "645378912172695348398142567859761423426853791713924856961537284287419635534286179",
        "345678912672195348198342567859761423426853791713924856961537284287419635534286179"},
-      {22, 1, "351674892482391567796825341524936718813742956967158423239567184678419235145283679", ""},
-      {22, 3, "351674892482391567796825341524936718813742956967158423239567184678419235145283679",
+      {22, kBruteForceFirst, "351674892482391567796825341524936718813742956967158423239567184678419235145283679", ""},
+      {22, kBruteForceUnique, "351674892482391567796825341524936718813742956967158423239567184678419235145283679",
        "351674892482391567796825341524936718867142953913758426239567184678419235145283679"},
-      {30, 3, "123456789456789123789123456231674895875912364694538217317265948542897631968341572",
+      {30, kBruteForceUnique, "123456789456789123789123456231674895875912364694538217317265948542897631968341572",
        "123456789456789123789123456231674895875912364694538217317265948548391672962847531"},
   };
   for (const FirstOfSeveralCase& c : cases) {
@@ -245,7 +245,7 @@ TEST(BruteForceTest, BoardsWithoutSolution) {
       {"a clue that leads nowhere", deadEnd},
   };
   for (const NoSolutionCase& c : cases) {
-    for (int mode : {kBruteForceFirst, kBruteForceList, kBruteForceUnique}) {
+    for (BruteForceMode mode : {kBruteForceFirst, kBruteForceList, kBruteForceUnique}) {
       SCOPED_TRACE(testing::Message() << c.name << ", mode " << mode);
       SolverFixture f;
       f.Load(c.board);
@@ -280,7 +280,7 @@ TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
 }
 
 TEST(BruteForceTest, StopAfterAFirstSolutionKeepsWhatWasFound) {
-  for (int mode : {kBruteForceList, kBruteForceUnique}) {
+  for (BruteForceMode mode : {kBruteForceList, kBruteForceUnique}) {
     SCOPED_TRACE(mode);
     SolverFixture f;
     f.Load(kEmpty9);

@@ -131,7 +131,7 @@ std::uint64_t SolveFingerprint(const std::string& file, bool standard) {
   auto stats = std::make_unique<CSolveStats>();
   for (const std::string& text : ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/" + file)) {
     f.Load(text);
-    EXPECT_EQ(f.solver->SolveByBruteForce(3), kSolveFound) << text;
+    EXPECT_EQ(f.solver->SolveByBruteForce(kBruteForceUnique), kSolveFound) << text;
     CellGrid solution;
     std::memcpy(solution, f.board->m_reference, sizeof solution);
     const auto setUp = [&] {

@@ -465,7 +465,7 @@ TEST_F(Export, MultiSolutionsExportButtonsOpenTheExports) {
       board.m_grid[i % 9][i / 9] = CBoardCell{clues[static_cast<std::size_t>(i)] - '0', kStateClue, 0, 0};
   solver.RecomputeCandidates();
   board.CountCells();
-  ASSERT_EQ(solver.SolveByBruteForce(2), kSolveFound);
+  ASSERT_EQ(solver.SolveByBruteForce(kBruteForceList), kSolveFound);
   ASSERT_EQ(solver.m_nSolutions, 2);
 
   CMultiSolutionsDlg dialog;
