@@ -39,16 +39,12 @@ unsigned SteadyTicks() {
   return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// The work board takes the imported board's size, box origins, values and states.
+// The work board is set up afresh for every board, as a new board is: both grids, the level and
+// the rating, and the solver's flags of what it knows about the solution. A board left over from
+// the one before would hand "Brute Force Guess" the previous board's solution.
 void PrepareWorkBoard(CBoardSolver& solver, CBoard& work, const CImportedBoard& source) {
   const int N = source.nSize;
-  work.m_nSize = N;
-  work.m_nBoxSize = N == 9 ? 3 : 4;
-  const int B = work.m_nBoxSize;
-  for (int k = 0; k < N; ++k) {
-    solver.m_nBoxOriginX[k] = (k % B) * B;
-    solver.m_nBoxOriginY[k] = (k / B) * B;
-  }
+  solver.SetupBoard(N, 0, std::string(), std::string(), nullptr, false, false);
   for (int y = 0; y < N; ++y) {
     for (int x = 0; x < N; ++x) {
       const int value = source.values[y * N + x];

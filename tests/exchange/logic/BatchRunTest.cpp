@@ -79,6 +79,30 @@ struct BatchRunTest : ::testing::Test {
   }
 };
 
+// The report's block of each board, without its number and its solving time: what a board gives
+// does not depend on where it stands in the run.
+std::vector<std::vector<std::string>> BoardBlocks(const std::string& report) {
+  std::vector<std::vector<std::string>> blocks;
+  bool inBlock = false;
+  for (const std::string& line : Lines(report)) {
+    if (line.starts_with("Board #")) {
+      blocks.emplace_back();
+      inBlock = true;
+    } else if (line.empty()) {
+      inBlock = false;
+    } else if (inBlock && !line.starts_with("Solving Time")) {
+      blocks.back().push_back(line);
+    }
+  }
+  return blocks;
+}
+
+std::vector<CImportedBoard> BoardsOfFile(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(FileSystem::ReadWholeFile(path, text)) << path;
+  return CImportScanner::ScanText(text).boards;
+}
+
 TEST_F(BatchRunTest, TwoSolvedBoardsGiveTheFileByteForByte) {
   std::vector<int> progress;
   const std::vector<CImportedBoard> boards = {Board(WithHoles(kSolution, {0})), Board(WithHoles(kSolution, {0, 80}))};
@@ -164,6 +188,33 @@ TEST_F(BatchRunTest, AMissingFolderIsReportedWithNothingWritten) {
   EXPECT_EQ(error.substr(0, error.find('\n')), "Unable to Create the File " + missing);
   EXPECT_NE(error.find('\n'), std::string::npos) << error;
   EXPECT_FALSE(FileSystem::FileExists(missing));
+}
+
+TEST_F(BatchRunTest, EachBoardIsSolvedAsIfItWereAlone) {
+  // The second of these needs a brute-force guess after the first one had brute force behind it:
+  // the guess must read its own solution, not the one of the board before.
+  const std::vector<CImportedBoard> pair = BoardsOfFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/batch-stale-guess.txt");
+  ASSERT_EQ(pair.size(), 2u);
+  const auto together = BoardBlocks(RunBoards(pair));
+  ASSERT_EQ(together.size(), 2u);
+  EXPECT_EQ(together[1], BoardBlocks(RunBoards({pair[1]})).front());
+  ASSERT_GE(together[1].size(), 3u);
+  EXPECT_EQ(together[1][0], "Difficulty Level: Fiendish   Board Score: 368");
+  EXPECT_EQ(together[1][2].substr(CBatchRun::kColumnWidth), "491862375");
+
+  // Every board of two published sets, in the order of the set, against its lone run.
+  for (const std::string& file : {std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt",
+                                  std::string(TAVRUNE_SOURCE_DIR) + "/bench/data/top1465.txt"}) {
+    const std::vector<CImportedBoard> set = BoardsOfFile(file);
+    ASSERT_GT(set.size(), 90u) << file;
+    const auto blocks = BoardBlocks(RunBoards(set));
+    ASSERT_EQ(blocks.size(), set.size()) << file;
+    std::vector<std::size_t> differing;
+    for (std::size_t k = 0; k < set.size(); ++k)
+      if (blocks[k] != BoardBlocks(RunBoards({set[k]})).front()) differing.push_back(k + 1);
+    EXPECT_TRUE(differing.empty()) << file << ": " << differing.size() << " of " << set.size()
+                                   << " boards differ from their lone run, the first board " << differing.front();
+  }
 }
 
 }  // namespace
