@@ -8,11 +8,14 @@ PACKAGES  := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev lib
 # Faces that a desktop or ImageMagick brings along; the GUI tests run once more with them installed,
 # since fontconfig then hands out other faces for the names the program asks for.
 FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono
+# An X server without a screen and a window manager for the on-screen tests.
+XCB_PACKAGES := xvfb xauth openbox
 BENCH_DIR  = $(BUILD_DIR)/bench
 # How test and test-fonts run the tests (test-fonts adds a label filter), kept in one place.
-CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+# The xcb-labelled tests need the X display that only test-xcb gives them.
+CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE xcb
 
-.PHONY: all deps configure build run test test-fonts sanitize bench bench-quick format-check clean
+.PHONY: all deps configure build run test test-fonts test-xcb sanitize bench bench-quick format-check clean
 
 all: build
 
@@ -37,6 +40,13 @@ test: build
 test-fonts: build
 	@sh tools/install-deps.sh $(FONT_PACKAGES)
 	cd $(BUILD_DIR) && $(CTEST) -L gui
+
+# The on-screen GUI tests once more on the xcb platform, on Xvfb under openbox (CI runs it).
+test-xcb: build
+	@sh tools/install-deps.sh $(XCB_PACKAGES)
+	cmake -S . -B $(BUILD_DIR) -DTAVRUNE_XCB_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1600x1000x24" sh ../tools/run-xcb-tests.sh
 
 # The engine's and the logic library's tests once more under AddressSanitizer and UBSan (no GUI).
 sanitize: deps

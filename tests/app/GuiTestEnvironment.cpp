@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 class CGuiEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // The on-screen tests ask for X; without a display they are skipped, not failed, so that a
+    // plain ctest run in a build that registers them stays green.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if (platform && std::strcmp(platform, "xcb") == 0 && (!display || !*display)) GTEST_SKIP() << "no X display";
     if (!QCoreApplication::instance()) m_pApplication = new QApplication(m_nArgc, m_argv);
   }
   void TearDown() override {
