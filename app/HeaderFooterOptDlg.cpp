@@ -177,9 +177,10 @@ void CHeaderFooterOptDlg::StoreObjectAttributes() {
   NotifyOptionsChanged(this);
 }
 
-void CHeaderFooterOptDlg::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!m_pBoard) return;
+// Called when the page is shown and after a reset: the page keeps the current object's values
+// between changes, so it must read them again whenever the working board changed under it, or the
+// next change would write the old values back.
+void CHeaderFooterOptDlg::UpdateControls() {
   m_objects[options::kObjectWordoku]->setEnabled(CPrintHeaderFooter::WordokuShown(*m_pBoard));
   LoadObject(m_current);
 }

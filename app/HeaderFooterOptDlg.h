@@ -18,6 +18,8 @@ class CHeaderFooterOptDlg : public COptionPage {
  public:
   CHeaderFooterOptDlg(CBoard* board, bool header, QWidget* parent = nullptr);
   void LocalizeControls() override;
+  // Shows the current object again as the working board now holds it.
+  void UpdateControls() override;
 
   // Makes an object current and shows its values from the working board.
   void LoadObject(options::HeaderFooterObject object);
@@ -37,11 +39,6 @@ class CHeaderFooterOptDlg : public COptionPage {
   QComboBox* m_pFont;
   QComboBox* m_pSize;
   QComboBox* m_pAlign;
-
- protected:
-  // The page always shows what the working board holds now, so a reset made while another page
-  // was shown is never written back over by the next change here.
-  void showEvent(QShowEvent* event) override;
 
  private:
   QString SampleText(options::HeaderFooterObject object) const;

@@ -177,16 +177,12 @@ void COptionsDlg::OnOptionsChanged() {
 
 void COptionsDlg::OnResetDefaults() {
   options::ResetVariantSettings(*m_pWorkingBoard);
-  switch (m_nPageShown) {
-    case kPageApplication:
-    case kPageHeader:
-    case kPageFooter:
-    case kPageOutline:
-      // These show the reset values when they are next shown.
-      break;
-    default:
-      m_pages[m_nPageShown]->UpdateControls();
-  }
+  // The page in view shows the defaults at once. The header and footer pages hold their current
+  // object's values between changes, so both read them again even when hidden; the other pages
+  // read the board each time they are shown.
+  m_pages[m_nPageShown]->UpdateControls();
+  for (int page : {kPageHeader, kPageFooter})
+    if (page != m_nPageShown) m_pages[page]->UpdateControls();
   OnOptionsChanged();
 }
 

@@ -80,6 +80,7 @@ void ResetVariantSettings(CBoard& board) {
     board.m_print = BoardPrintSettings{};
   else
     board.m_screen = BoardScreenSettings{};
+  board.m_bAllowBruteForceTech = 1;
   ApplyDefaultBackgrounds(board);
 }
 

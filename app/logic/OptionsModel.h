@@ -13,8 +13,10 @@ namespace options {
 // The dialog is in the print variant while the working board is laid out with its print settings.
 bool IsPrintVariant(const CBoard& board);
 
-// Resets the variant's own settings (screen or print) to their defaults and nothing else: the
-// view mode, zoom, entry mode, board size and the other general fields stay as they are.
+// Resets the variant's own settings (screen or print) to their defaults, and the one general
+// setting that a page of the dialog edits ("AllowBruteForceTech"). The view mode, zoom, entry
+// mode, board size and the other general fields stay as they are: the main board keeps showing
+// what it showed.
 void ResetVariantSettings(CBoard& board);
 
 // A variant that uses the default background takes the board's default colour of that variant

@@ -268,6 +268,38 @@ TEST_F(OptionsDlgTest, HeaderPageShowsTheWorkingBoardEachTimeSoAResetStands) {
   EXPECT_EQ(working.m_print.strAttr[kAttrHeaderDate], "10,0,0,1,1,0,1,0");
 }
 
+// Reset while the header page is in view: the page shows the defaults at once, and the next change
+// starts from them instead of writing the old values back.
+TEST_F(OptionsDlgTest, ResetRefreshesTheHeaderPageInView) {
+  auto dialog = Open(true);
+  CBoard& working = dialog->GetWorkingBoard();
+  auto* header = static_cast<CHeaderFooterOptDlg*>(dialog->GetPage(COptionsDlg::kPageHeader));
+  dialog->GetPageButton(COptionsDlg::kPageHeader)->click();
+  header->m_objects[options::kObjectDate]->click();
+  header->m_pAlign->setCurrentIndex(2);
+  emit header->m_pAlign->activated(2);
+  ASSERT_EQ(working.m_print.strAttr[kAttrHeaderDate], "10,0,0,1,1,2,0,0");
+
+  dialog->GetResetButton()->click();
+  EXPECT_EQ(header->m_pAlign->currentIndex(), 0);
+  EXPECT_EQ(header->GetCurrentObject(), options::kObjectDate);
+  header->m_pBold->click();
+  EXPECT_EQ(working.m_print.strAttr[kAttrHeaderDate], "10,0,0,1,1,0,1,0") << "Right came back after the reset";
+}
+
+// The Solving page's guess box is a general setting, and Reset gives it its default too.
+TEST_F(OptionsDlgTest, ResetChecksTheGuessBoxAgain) {
+  main.m_bAllowBruteForceTech = 1;
+  auto dialog = Open(false);
+  auto* solving = static_cast<CBoardSolvingOptDlg*>(dialog->GetPage(COptionsDlg::kPageSolving));
+  dialog->GetPageButton(COptionsDlg::kPageSolving)->click();
+  solving->m_pAllowGuess->click();
+  ASSERT_EQ(dialog->GetWorkingBoard().m_bAllowBruteForceTech, 0);
+  dialog->GetResetButton()->click();
+  EXPECT_EQ(dialog->GetWorkingBoard().m_bAllowBruteForceTech, 1);
+  EXPECT_TRUE(solving->m_pAllowGuess->isChecked());
+}
+
 TEST_F(OptionsDlgTest, HeaderNameEditRenamesTheWorkingBoard) {
   main.m_strName = "Old";
   auto dialog = Open(true);
@@ -346,6 +378,7 @@ TEST_F(OptionsDlgTest, ResetThenOkKeepsZoomViewModeAndEntryMode) {
     main.m_nEntryMode = 0;
     main.m_nViewMode = 1;
     main.m_nDefaultBoardSize = 16;
+    main.m_bAllowBruteForceTech = 0;
     main.m_screen.crBoxColour = 0x010101;
     main.m_print.crBoxColour = 0x020202;
     ASSERT_TRUE(RunOptionsDialog(main, nullptr, print, nullptr, ResetThenOk));
@@ -353,6 +386,7 @@ TEST_F(OptionsDlgTest, ResetThenOkKeepsZoomViewModeAndEntryMode) {
     EXPECT_EQ(main.m_nEntryMode, 0);
     EXPECT_EQ(main.m_nViewMode, 1);
     EXPECT_EQ(main.m_nDefaultBoardSize, 16);
+    EXPECT_EQ(main.m_bAllowBruteForceTech, 1);
     EXPECT_EQ(main.m_printContext.bPrintRendering, 0);
     EXPECT_EQ(main.m_screen.crBoxColour, print ? 0x010101u : BoardScreenSettings{}.crBoxColour);
     EXPECT_EQ(main.m_print.crBoxColour, print ? BoardPrintSettings{}.crBoxColour : 0x020202u);

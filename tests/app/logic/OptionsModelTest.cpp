@@ -58,7 +58,7 @@ TEST(OptionsModel, AttributeIndexKeepsHeaderAndFooterApart) {
   EXPECT_EQ(options::AttributeIndex(options::kObjectWordoku, false), kAttrFooterWordoku);
 }
 
-TEST(OptionsModel, ResetTouchesOnlyTheVariantsOwnSettings) {
+TEST(OptionsModel, ResetTouchesTheVariantsOwnSettingsAndTheGuessSwitch) {
   for (const bool print : {false, true}) {
     SCOPED_TRACE(print ? "print" : "screen");
     CBoard board;
@@ -76,7 +76,7 @@ TEST(OptionsModel, ResetTouchesOnlyTheVariantsOwnSettings) {
     EXPECT_EQ(board.m_nViewMode, 1);
     EXPECT_EQ(board.m_nEntryMode, 0);
     EXPECT_EQ(board.m_nDefaultBoardSize, 16);
-    EXPECT_EQ(board.m_bAllowBruteForceTech, 0);
+    EXPECT_EQ(board.m_bAllowBruteForceTech, 1) << "the Solving page's box is reset with the rest";
     EXPECT_EQ(board.m_strName, "Kept");
     EXPECT_EQ(board.m_printContext.bPrintRendering, print ? 1 : 0);
     EXPECT_EQ(board.m_screen.crBoxColour, print ? 0x111111u : BoardScreenSettings{}.crBoxColour);
