@@ -231,13 +231,12 @@ void CAboutDlg::StartSessionInfo() {
 }
 
 void CAboutDlg::ShowSession() {
-  const QString unknown = Text(str::kUnknown);
-  const auto line = [&](unsigned id, const QString& value) {
-    return Text(id, kModeColon) + (value.isEmpty() ? unknown : value);
-  };
-  m_pUser->setText(line(str::kUserName, m_session.strUserName));
-  m_pComputer->setText(line(str::kComputerName, m_session.strComputerName));
-  m_pAddress->setText(line(str::kTCPIPAddress, m_session.strAddress));
+  // Until the worker answers nothing is known, so every line ends at its ": ". Only the user name
+  // has a query that can fail; a missing host name or address simply stays empty.
+  const QString user = m_bHaveSession && m_session.strUserName.isEmpty() ? Text(str::kUnknown) : m_session.strUserName;
+  m_pUser->setText(Text(str::kUserName, kModeColon) + user);
+  m_pComputer->setText(Text(str::kComputerName, kModeColon) + m_session.strComputerName);
+  m_pAddress->setText(Text(str::kTCPIPAddress, kModeColon) + m_session.strAddress);
 }
 
 SessionInfo CAboutDlg::GatherSessionInfo() {

@@ -2,7 +2,7 @@
 // The About box: product and version, the author line, the user's session (user name, computer
 // name, network address), the contact links, the product picture and the scrolling credits. The
 // session is gathered off the interface thread half a second after the box opens; until it
-// arrives each value reads "Unknown", and the box never waits for it.
+// arrives each line ends at its ": ", and the box never waits for it.
 
 #include <QString>
 #include <functional>
@@ -16,7 +16,8 @@ class QPushButton;
 class QTextBrowser;
 class QTimer;
 
-// What the session lines show; an empty value could not be found.
+// What the session lines show; an empty value could not be found (a user name then reads
+// "Unknown", the other two stay empty).
 struct SessionInfo {
   QString strUserName;
   QString strComputerName;

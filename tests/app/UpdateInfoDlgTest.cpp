@@ -210,9 +210,10 @@ TEST(AboutDlg, TheSessionArrivesFromAWorkerWhileTheBoxStaysLive) {
     return SessionInfo{QStringLiteral("alice"), QStringLiteral("workstation"), QStringLiteral("192.0.2.7")};
   });
   dialog.InitDialog();
-  EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
-  EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: Unknown");
-  EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: Unknown");
+  // Nothing is known yet, and nothing has failed either: the values stay empty.
+  EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: ");
+  EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: ");
+  EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: ");
   // The worker is busy well past the half second; the box goes on handling its events.
   int ticks = 0;
   QTimer tick;
@@ -241,9 +242,11 @@ TEST(AboutDlg, TextsAndLinks) {
   EXPECT_EQ(Str(opened[0]), "mailto:tavrune@harlox.com?subject=Tavrune%20Sudoku%202.6b");
   EXPECT_EQ(Str(opened[1]), "https://www.harlox.com/");
   EXPECT_TRUE(dialog.Credits()->toPlainText().contains(QStringLiteral("Qt 6")));
-  // A session that could not be found reads "Unknown", never an empty line.
+  // A user name that could not be found reads "Unknown"; a missing host name and address stay empty.
   ASSERT_TRUE(WaitUntil([&] { return dialog.HasSessionInfo(); }));
   EXPECT_EQ(Str(dialog.UserLabel()->text()), "User Name: Unknown");
+  EXPECT_EQ(Str(dialog.ComputerLabel()->text()), "Computer Name: ");
+  EXPECT_EQ(Str(dialog.AddressLabel()->text()), "TCP/IP Address: ");
 }
 
 TEST(AboutDlg, EnterClosesTheBoxWithOkAndOpensNoLink) {
