@@ -12,8 +12,8 @@ constexpr int kPreviewPixelSize = 20;
 QPlainTextEdit* MakeTextPreview(QWidget* parent) {
   auto* preview = new QPlainTextEdit(parent);
   preview->setReadOnly(true);
-  preview->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  preview->setWordWrapMode(QTextOption::WrapAnywhere);
+  preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+  preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(kPreviewPixelSize);

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -404,6 +407,36 @@ TEST_F(Export, ListDialogWritesExactlyItsPreviewLines) {
   EXPECT_EQ(dialog.Preview()->count(), 14);
   Click(dialog.OkButton());
   EXPECT_EQ(FileBytes(folder + "/report.ss"), expected);
+}
+
+// The previews show the text as it will be written: each written line is one line on screen,
+// however wide it is, and a line wider than the preview is reached with the horizontal bar.
+TEST_F(Export, PreviewsShowEachWrittenLineOnOneLine) {
+  for (const CBoard* board : {&nine, &sixteen}) {
+    SCOPED_TRACE(board->m_nSize);
+    auto dialog = FileDialog(*board);
+    QApplication::processEvents();
+    QPlainTextEdit* preview = dialog->Preview();
+    ASSERT_EQ(preview->document()->blockCount(), 1);
+    EXPECT_EQ(preview->document()->firstBlock().layout()->lineCount(), 1);
+    const int textWidth = QFontMetrics(preview->font()).horizontalAdvance(preview->toPlainText());
+    if (board == &sixteen) ASSERT_GT(textWidth, preview->viewport()->width());
+    if (textWidth > preview->viewport()->width()) EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // The report's board line is longer than the header lines above it, and is shown whole.
+  CExportBoardsDlg list;
+  list.m_boards = {&sixteen};
+  list.m_nFormat = kFormatSpecialReport;
+  list.m_criteria = {20, 1, 3, 10, 1, 1};
+  list.show();
+  QApplication::processEvents();
+  const QFontMetrics metrics(list.Preview()->GetItemFont());
+  for (int k = 0; k < list.Preview()->count(); ++k) {
+    const QListWidgetItem* item = list.Preview()->item(k);
+    EXPECT_GE(list.Preview()->visualItemRect(item).width(), metrics.horizontalAdvance(item->text()))
+        << item->text().toStdString();
+  }
 }
 
 TEST_F(Export, ClipboardReceivesExactlyThePreview) {
