@@ -50,12 +50,16 @@ CBoardSolver::CBoardSolver() : m_solutions(new CellGrid[kMaxSolutions]) {
   DWORD allow = 1;
   RegGetDword(HKEY_CURRENT_USER, kSettingsKey, kAllowBruteForceSetting, &allow);
   m_bAllowBruteForceTech = static_cast<int>(allow);
+  m_nAllowBruteForceRead = m_bAllowBruteForceTech;
   m_stats.Reset();
 }
 
 CBoardSolver::~CBoardSolver() {
-  RegSetDword(HKEY_CURRENT_USER, kSettingsKey, kAllowBruteForceSetting, REG_DWORD,
-              static_cast<DWORD>(m_bAllowBruteForceTech));
+  // Only a change made through this solver is stored: a run's solver that ends after the user
+  // changed the option in the window must not put the value it started with back.
+  if (m_bAllowBruteForceTech != m_nAllowBruteForceRead)
+    RegSetDword(HKEY_CURRENT_USER, kSettingsKey, kAllowBruteForceSetting, REG_DWORD,
+                static_cast<DWORD>(m_bAllowBruteForceTech));
 }
 
 void CBoardSolver::LoadTechniqueNames() {

@@ -235,6 +235,8 @@ class CBoardSolver {
   // The per-level copies of the working grid that Backtrack restores, one buffer for all levels.
   std::unique_ptr<CellGrid[]> m_levelGrids;
   int m_nBacktrackDepth = 0;
+  // "AllowBruteForceTech" as it was read: the destructor stores the flag only when it differs.
+  int m_nAllowBruteForceRead = 1;
 
   void RemoveFromPeers(int x, int y, int bit, bool includeSelf);
   bool IsPlacedInColumn(int x, int value) const;

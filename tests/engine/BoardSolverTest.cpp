@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SolverFixture.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
@@ -38,6 +40,30 @@ TEST(BoardSolverTest, AllowBruteForceIsReadAndWrittenBack) {
     CBoardSolver solver;
     EXPECT_EQ(solver.m_bAllowBruteForceTech, 0);
     solver.m_bAllowBruteForceTech = 1;
+  }
+  EXPECT_EQ(Settings::GetDword("AllowBruteForceTech", 7), 1u);
+}
+
+TEST(BoardSolverTest, OnlyASolverWhoseBruteForceFlagChangedStoresIt) {
+  // A run's solver, made before the user changed the option in the window, ends after the change:
+  // its old value must not come back.
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  Settings::SetDword("AllowBruteForceTech", 1);
+  auto run = std::make_unique<CBoardSolver>();
+  {
+    CBoardSolver window;
+    window.m_bAllowBruteForceTech = 0;
+  }
+  EXPECT_EQ(Settings::GetDword("AllowBruteForceTech", 7), 0u);
+  run.reset();
+  EXPECT_EQ(Settings::GetDword("AllowBruteForceTech", 7), 0u);
+
+  // A flag changed and changed back is no change either.
+  {
+    CBoardSolver solver;
+    solver.m_bAllowBruteForceTech = 1;
+    solver.m_bAllowBruteForceTech = 0;
+    Settings::SetDword("AllowBruteForceTech", 1);
   }
   EXPECT_EQ(Settings::GetDword("AllowBruteForceTech", 7), 1u);
 }
