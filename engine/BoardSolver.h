@@ -221,8 +221,8 @@ class CBoardSolver {
   // -- internals of the brute-force search --
   // Pumps at every search level instead of every few milliseconds (tests that watch the stop).
   bool m_bPumpAtEveryLevel = false;
-  // Whether the uniqueness check of a 9x9 board tries the bit-board search of UniqueNine.h first
-  // (off only to compare it with the general search).
+  // Whether a 9x9 board is searched with the bit-board search of UniqueNine.h (off only to compare
+  // it with the general search).
   bool m_bUniqueNineSearch = true;
 
  private:
@@ -248,7 +248,7 @@ class CBoardSolver {
   void ListFirstSolutions(CSearch& search);
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
-  // The fast path of the 9x9 uniqueness check: the solutions it counted (up to 2), -1 when stopped
-  // before the first; at 1 (exactly one, or a first one when stopped) the solution is stored.
-  [[nodiscard]] int TakeUniqueNineSolution(const CellGrid& base);
+  // The search of a 9x9 board by bit boards: stores the first solutions in reading order up to the
+  // limit, and returns whether the search was stopped.
+  [[nodiscard]] bool FindNineSolutions(const CellGrid& base);
 };

@@ -531,22 +531,22 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
   m_nSolutions = std::min(m_pSearch->Found(), m_nSolutionLimit);
 }
 
-int CBoardSolver::TakeUniqueNineSolution(const CellGrid& base) {
+bool CBoardSolver::FindNineSolutions(const CellGrid& base) {
   NineValues values{};
   for (int c = 0; c < 81; ++c) values[c] = static_cast<std::uint8_t>(std::max(base[c % 9][c / 9].value, 0));
   const auto keepGoing = [this](int found) {
-    m_nSolutions = std::min(found, m_nSolutionLimit);
+    m_nSolutions = found;
     return PumpMessages() && m_bRunning;
   };
-  const UniqueNineResult result = CountNineSolutions(values, keepGoing, m_bPumpAtEveryLevel ? 1 : kNodesPerPump);
-  m_nSolutions = 0;
-  // Stopped after a first solution, the general search keeps that one too.
-  if (result.stopped && result.count == 0) return -1;
-  if (result.count != 1 && !result.stopped) return result.count;
-  StoreSolution(
-      base, 9, [&](int cell) { return result.solution[cell]; }, m_solutions[0]);
-  m_nSolutions = 1;
-  return 1;
+  std::array<NineValues, kMaxSolutions> found;
+  const NineSolutions result =
+      FindFirstNineSolutions(values, m_nSolutionLimit, found, keepGoing, m_bPumpAtEveryLevel ? 1 : kNodesPerPump);
+  for (int k = 0; k < result.count; ++k) {
+    StoreSolution(
+        base, 9, [&](int cell) { return found[k][cell]; }, m_solutions[k]);
+  }
+  m_nSolutions = result.count;
+  return result.stopped;
 }
 
 int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
@@ -561,26 +561,19 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
   const bool clash = HasClashingValues();
   bool aborted = false;
   if (!clash) {
-    // A board with one solution gives it in any search order, so the 9x9 uniqueness check asks the
-    // bit-board search first; none or several, and every other job, go to the general search, which
-    // decides which of several solutions come first. A stop ends both.
-    const bool fast = mode == kBruteForceUnique && m_pBoard->m_nSize == 9 && m_bUniqueNineSearch;
-    const int fastCount = fast ? TakeUniqueNineSolution(grid) : 0;
-    // The search reads only the values, so the board's own candidates and sweep are needed only
-    // for what a board without a solution is left with.
-    if (!m_pSearch) m_pSearch.reset(new CSearch);
-    CSearch& search = *m_pSearch;
-    if (fastCount < 0) {
-      aborted = true;
-    } else if (fastCount == 1) {
-      // stored as the general search stores a solution
-    } else if (search.Load(grid, m_pBoard->m_nSize)) {
-      if (mode == kBruteForceFirst || mode == kBruteForceUnique)
-        FindFirstSolutions(search);
-      else
-        ListFirstSolutions(search);
-      if (search.Found() > 0) StoreFoundSolutions(grid);
-      aborted = search.Aborted();
+    if (m_pBoard->m_nSize == 9 && m_bUniqueNineSearch) {
+      aborted = FindNineSolutions(grid);
+    } else {
+      if (!m_pSearch) m_pSearch.reset(new CSearch);
+      CSearch& search = *m_pSearch;
+      if (search.Load(grid, m_pBoard->m_nSize)) {
+        if (mode == kBruteForceFirst || mode == kBruteForceUnique)
+          FindFirstSolutions(search);
+        else
+          ListFirstSolutions(search);
+        if (search.Found() > 0) StoreFoundSolutions(grid);
+        aborted = search.Aborted();
+      }
     }
   }
 

@@ -1,36 +1,75 @@
 #include "engine/UniqueNine.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using Band = std::uint32_t;
+// The three bands of a digit's board side by side in one vector (the fourth lane stays zero), so
+// that one operation works on all 81 cells. Plain SSE2, which every x86-64 machine has; elsewhere
+// the compiler splits it.
+using Bands = Band __attribute__((vector_size(16)));
+using Lanes = std::array<Band, 4>;
+
 constexpr Band kRow = 0x1FF;
 constexpr Band kBox = 0x1C0E07;    // the left box of a band
-constexpr Band kColumn = 0x40201;  // column 0 of a band
+constexpr Band kFull = 0x7FFFFFF;  // the 27 cells of a band
 
-// A set of cells: band k holds rows 3k to 3k+2, bit (row % 3) * 9 + column.
-struct Cells {
-  std::array<Band, 3> band{};
-};
+const Bands kAll = {kFull, kFull, kFull, 0};
+const Bands kLaneMask = {~Band{0}, ~Band{0}, ~Band{0}, 0};
+const Bands kZero = {0, 0, 0, 0};
 
 constexpr int BandOf(int cell) { return cell / 27; }
 constexpr Band BitOf(int cell) { return Band{1} << (cell % 27); }
 
-// The cells that see each cell, the cell itself left out.
-constexpr std::array<Cells, 81> MakePeers() {
-  std::array<Cells, 81> peers{};
+Bands Splat(Band b) { return Bands{b, b, b, b}; }
+Bands FromLanes(const Lanes& lanes) {
+  Bands v;
+  std::memcpy(&v, lanes.data(), sizeof v);
+  return v;
+}
+
+bool Any(Bands v) {
+#if defined(__SSE2__)
+  const __m128i x = reinterpret_cast<__m128i>(v);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) != 0xFFFF;
+#else
+  return (v[0] | v[1] | v[2] | v[3]) != 0;
+#endif
+}
+
+// The first cell of a set in reading order; -1 for an empty set.
+int FirstCell(Bands v) {
+  for (int k = 0; k < 3; ++k)
+    if (v[k]) return 27 * k + std::countr_zero(v[k]);
+  return -1;
+}
+
+// For each cell, the cells that see it (the cell itself left out), and the cell alone.
+struct CellMasks {
+  std::array<Lanes, 81> peers{};
+  std::array<Lanes, 81> self{};
+};
+constexpr CellMasks MakeCellMasks() {
+  CellMasks masks{};
   for (int c = 0; c < 81; ++c) {
+    masks.self[c][BandOf(c)] = BitOf(c);
     for (int p = 0; p < 81; ++p) {
       const bool row = p / 9 == c / 9;
       const bool column = p % 9 == c % 9;
       const bool box = p / 27 == c / 27 && (p % 9) / 3 == (c % 9) / 3;
-      if (p != c && (row || column || box)) peers[c].band[BandOf(p)] |= BitOf(p);
+      if (p != c && (row || column || box)) masks.peers[c][BandOf(p)] |= BitOf(p);
     }
   }
-  return peers;
+  return masks;
 }
-constexpr std::array<Cells, 81> kPeers = MakePeers();
+constexpr CellMasks kCellMasks = MakeCellMasks();
 
 // The columns of a band where a digit has a place, and where it has more than one.
 constexpr Band Columns(Band b) { return (b | b >> 9 | b >> 18) & kRow; }
@@ -91,246 +130,251 @@ constexpr int Segments(Band v) {
   return occupied;
 }
 
+// Locked candidates inside a stack, with the same table: a stack's segments are the three cells
+// of one column in one box (segment 3 * column + band). True when any place went.
+bool LockedInStacks(Bands& x) {
+  const std::array<Band, 3> columns = {Columns(x[0]), Columns(x[1]), Columns(x[2])};
+  bool taken = false;
+  for (int stack = 0; stack < 3; ++stack) {
+    int occupied = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Band here = (columns[k] >> (3 * stack)) & 7;
+      occupied |= static_cast<int>((here & 1) | (here & 2) << 2 | (here & 4) << 4) << k;
+    }
+    const int kept = kLockedSegments[occupied];
+    if (kept == occupied) continue;
+    taken = true;
+    Lanes lost{};
+    for (int k = 0; k < 3; ++k) {
+      const int gone = (occupied & ~kept) >> k;
+      const Band columnsLost = static_cast<Band>((gone & 1) | (gone >> 2 & 2) | (gone >> 4 & 4)) << (3 * stack);
+      lost[k] = columnsLost | columnsLost << 9 | columnsLost << 18;
+    }
+    x &= ~FromLanes(lost);
+  }
+  return taken;
+}
+
+// The cells of a digit's board that are its only place in a row, box or column; false when a
+// unit has no place left for it.
+bool HiddenOf(Bands v, Bands& hidden) {
+  Bands found = kZero;
+  Bands empty = kZero;
+  for (int r = 0; r < 3; ++r) {
+    const Bands row = v & Splat(kRow << (9 * r));
+    const Bands box = v & Splat(kBox << (3 * r));
+    empty |= reinterpret_cast<Bands>(row == 0) | reinterpret_cast<Bands>(box == 0);
+    found |= (row & reinterpret_cast<Bands>((row & (row - 1)) == 0)) |
+             (box & reinterpret_cast<Bands>((box & (box - 1)) == 0));
+  }
+  if (Any(empty & kLaneMask)) return false;
+  const Band c0 = Columns(v[0]), c1 = Columns(v[1]), c2 = Columns(v[2]);
+  if ((c0 | c1 | c2) != kRow) return false;
+  const Band more = (c0 & c1) | (c0 & c2) | (c1 & c2) | ColumnsTwice(v[0]) | ColumnsTwice(v[1]) | ColumnsTwice(v[2]);
+  const Band once = kRow & ~more;
+  hidden = (found | (v & Splat(once | once << 9 | once << 18))) & kLaneMask;
+  return true;
+}
+
 struct State {
   // digit[d]: the cells that hold digit d + 1 or may still hold it.
-  std::array<Cells, 9> digit;
-  Cells open;
-  // The digits whose cells changed since their last look for hidden singles and locked candidates.
-  unsigned hiddenDirty = 0x1FF;
-  unsigned lockedDirty = 0x1FF;
+  std::array<Bands, 9> digit;
+  Bands solved;
+  // The digits whose boards changed since their units were last looked at.
+  unsigned dirty;
 };
 
-class CSearch {
- public:
-  CSearch(const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck)
-      : m_keepGoing(keepGoing), m_nodesPerCheck(nodesPerCheck == 0 ? 1 : nodesPerCheck) {}
+// A full grid as the search records it: the cells of each digit.
+struct Grid {
+  std::array<Bands, 9> digit;
+};
 
-  bool Load(State& s, const NineValues& values) const {
-    for (auto& d : s.digit) d.band = {0x7FFFFFF, 0x7FFFFFF, 0x7FFFFFF};
-    s.open.band = {0x7FFFFFF, 0x7FFFFFF, 0x7FFFFFF};
+// Puts digit d into an open cell: its peers lose the digit, the cell every other one. False when
+// the cell no longer has the digit.
+bool Place(State& s, int cell, int d) {
+  const Bands self = FromLanes(kCellMasks.self[cell]);
+  if (!Any(s.digit[d] & self)) return false;
+  s.digit[d] &= ~FromLanes(kCellMasks.peers[cell]);
+  for (int e = 0; e < 9; ++e) {
+    if (e == d || !Any(s.digit[e] & self)) continue;
+    s.digit[e] &= ~self;
+    s.dirty |= 1u << e;
+  }
+  s.solved |= self;
+  s.dirty |= 1u << d;
+  return true;
+}
+
+// Places the digit in every cell of a set, which must all be open and not see each other.
+bool PlaceAll(State& s, Bands cells, int d) {
+  for (int k = 0; k < 3; ++k) {
+    for (Band here = cells[k]; here; here &= here - 1) {
+      const int cell = 27 * k + std::countr_zero(here);
+      // A cell of the set that an earlier one of the set sees: the digit twice in a unit.
+      if (!(s.digit[d][k] & BitOf(cell))) return false;
+      s.digit[d] &= ~FromLanes(kCellMasks.peers[cell]);
+    }
+  }
+  s.solved |= cells;
+  s.dirty |= 1u << d;
+  return true;
+}
+
+// Works naked and hidden singles and locked candidates to the end; false when a cell or a unit
+// is left without a place for a digit.
+bool Propagate(State& s) {
+  for (;;) {
+    // Naked singles of every digit at once: the open cells that exactly one digit's board holds.
+    Bands once = kZero, twice = kZero;
+    for (const Bands& v : s.digit) {
+      twice |= once & v;
+      once |= v;
+    }
+    const Bands open = kAll & ~s.solved;
+    if (Any(open & ~once)) return false;
+    const Bands singles = open & ~twice;
+    if (Any(singles)) {
+      // A single's cell holds no other digit, so only its own digit's board changes.
+      for (int d = 0; d < 9; ++d) {
+        const Bands mine = s.digit[d] & singles;
+        if (Any(mine) && !PlaceAll(s, mine, d)) return false;
+      }
+      continue;
+    }
+    if (!s.dirty) return true;
+    const unsigned todo = s.dirty;
+    s.dirty = 0;
+    bool placed = false;
+    for (int d = 0; d < 9; ++d) {
+      if (!(todo & (1u << d))) continue;
+      Bands hidden;
+      if (!HiddenOf(s.digit[d], hidden)) return false;
+      hidden &= ~s.solved;
+      if (Any(hidden)) {
+        if (!PlaceAll(s, hidden, d)) return false;
+        for (int e = 0; e < 9; ++e) {
+          if (e == d || !Any(s.digit[e] & hidden)) continue;
+          s.digit[e] &= ~hidden;
+          s.dirty |= 1u << e;
+        }
+        placed = true;
+        continue;
+      }
+      Bands& v = s.digit[d];
+      const Lanes kept = {v[0] & kLocked[Segments(v[0])], v[1] & kLocked[Segments(v[1])],
+                          v[2] & kLocked[Segments(v[2])], 0};
+      const Bands before = v;
+      v = FromLanes(kept);
+      if (LockedInStacks(v) || Any(before ^ v)) s.dirty |= 1u << d;
+    }
+    if (!placed && !s.dirty) return true;
+  }
+}
+
+// A cell with two candidates if there is one, else one with three, else the first open cell;
+// -1 when the grid is full.
+int ChooseCell(const State& s) {
+  Bands one = kZero, two = kZero, three = kZero, four = kZero;
+  for (const Bands& v : s.digit) {
+    four |= three & v;
+    three |= two & v;
+    two |= one & v;
+    one |= v;
+  }
+  const Bands open = kAll & ~s.solved;
+  const Bands pairs = open & two & ~three;
+  if (Any(pairs)) return FirstCell(pairs);
+  const Bands triples = open & three & ~four;
+  if (Any(triples)) return FirstCell(triples);
+  return FirstCell(open);
+}
+
+// The digits a cell may still hold, bit d for digit d + 1.
+unsigned DigitsOf(const State& s, int cell) {
+  const int k = BandOf(cell);
+  const Band bit = BitOf(cell);
+  unsigned digits = 0;
+  for (int d = 0; d < 9; ++d) digits |= (s.digit[d][k] & bit ? 1u : 0u) << d;
+  return digits;
+}
+
+bool Holds(const State& s, const Grid& g) {
+  Bands outside = kZero;
+  for (int d = 0; d < 9; ++d) outside |= g.digit[d] & ~s.digit[d];
+  return !Any(outside);
+}
+
+NineValues ValuesOf(const Grid& g) {
+  NineValues values{};
+  for (int d = 0; d < 9; ++d) {
+    for (int k = 0; k < 3; ++k)
+      for (Band here = g.digit[d][k]; here; here &= here - 1)
+        values[27 * k + std::countr_zero(here)] = static_cast<std::uint8_t>(d + 1);
+  }
+  return values;
+}
+
+class CNineSearch {
+ public:
+  // Room for the solutions the count keeps and for those that the ordered search meets on its way.
+  static constexpr int kPool = 128;
+
+  // keepGoing is told the number found, up to `reported`.
+  CNineSearch(const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck, int reported)
+      : m_keepGoing(keepGoing), m_nodesPerCheck(nodesPerCheck == 0 ? 1 : nodesPerCheck), m_nReported(reported) {}
+
+  static bool Load(State& s, const NineValues& values) {
+    s.digit.fill(kAll);
+    s.solved = kZero;
+    s.dirty = 0x1FF;
     for (int c = 0; c < 81; ++c) {
       if (values[c] >= 1 && values[c] <= 9 && !Place(s, c, values[c] - 1)) return false;
     }
     return Propagate(s);
   }
 
-  void Run(State& s) { Search(s); }
+  // Searches the state (which it uses up) by the smallest choices until `limit` solutions are
+  // found in all, the tree is done or the caller stops; returns the number found in all.
+  int Count(State& s, int limit) {
+    m_nLimit = limit;
+    // A board that the propagation solves needs no turn of the caller's check.
+    if (Any(kAll & ~s.solved)) {
+      Search(s);
+    } else {
+      m_pool[m_nKept++].digit = s.digit;
+      m_nFound = 1;
+    }
+    return m_nFound;
+  }
 
-  UniqueNineResult m_result;
+  // Puts the first `need` solutions of a state known to have one into out, in reading order.
+  // Returns how many it found, -1 when the caller stopped it.
+  int Ordered(const State& s, int need, NineValues* out) { return Lowest(s, need, out, true); }
+
+  bool Stopped() const { return m_bStopped; }
+  // The solutions found so far, as many as there was room for.
+  int Kept() const { return m_nKept; }
+  const Grid& Solution(int k) const { return m_pool[k]; }
 
  private:
-  static bool Place(State& s, int cell, int d) {
-    const int k = BandOf(cell);
-    const Band bit = BitOf(cell);
-    if (!(s.digit[d].band[k] & bit) || !(s.open.band[k] & bit)) return false;
-    for (int b = 0; b < 3; ++b) s.digit[d].band[b] &= ~kPeers[cell].band[b];
-    const int at = cell % 27;
-    unsigned changed = 1u << d;
-    for (int e = 0; e < 9; ++e) {
-      if (e == d) continue;
-      changed |= ((s.digit[e].band[k] >> at) & 1u) << e;
-      s.digit[e].band[k] &= ~bit;
-    }
-    s.open.band[k] &= ~bit;
-    s.hiddenDirty |= changed;
-    s.lockedDirty |= changed;
-    return true;
+  bool Tick() {
+    if (++m_nNodes != m_nodesPerCheck) return true;
+    m_nNodes = 0;
+    if (m_keepGoing(std::min(m_nFound, m_nReported))) return true;
+    m_bStopped = true;
+    return false;
   }
 
-  // Places every naked single; false on a cell left without a digit. A single's cell holds no
-  // other digit, so only its own digit's board changes.
-  static bool NakedSingles(State& s, bool& placed) {
-    std::array<Band, 3> singles{};
-    Band any = 0;
-    for (int k = 0; k < 3; ++k) {
-      Band once = 0, twice = 0;
-      for (const auto& d : s.digit) {
-        twice |= once & d.band[k];
-        once |= d.band[k];
-      }
-      if (s.open.band[k] & ~once) return false;
-      singles[k] = s.open.band[k] & ~twice;
-      any |= singles[k];
-    }
-    if (!any) return true;
-    placed = true;
-    for (int d = 0; d < 9; ++d) {
-      Cells& x = s.digit[d];
-      bool changed = false;
-      for (int k = 0; k < 3; ++k) {
-        for (Band here = singles[k] & x.band[k]; here; here &= here - 1) {
-          const int cell = 27 * k + std::countr_zero(here);
-          // Two singles of the digit that see each other: the first took the second's place.
-          if (!(x.band[k] & BitOf(cell))) return false;
-          for (int b = 0; b < 3; ++b) x.band[b] &= ~kPeers[cell].band[b];
-          s.open.band[k] &= ~BitOf(cell);
-          changed = true;
-        }
-      }
-      if (changed) {
-        s.hiddenDirty |= 1u << d;
-        s.lockedDirty |= 1u << d;
-      }
-    }
-    return true;
-  }
-
-  // The cells where a digit has its only place in a row, column or box; false when a unit has
-  // no place left for it.
-  static bool HiddenOf(const Cells& x, Cells& hidden) {
-    bool empty = false;
-    for (int k = 0; k < 3; ++k) {
-      const Band v = x.band[k];
-      Band found = 0;
-      for (int r = 0; r < 3; ++r) {
-        // Without branches: a unit with one place adds it, one with none adds nothing.
-        const Band row = v & (kRow << (9 * r));
-        const Band box = v & (kBox << (3 * r));
-        empty |= (row == 0) | (box == 0);
-        found |= (row & (0 - static_cast<Band>(IsSingle(row)))) | (box & (0 - static_cast<Band>(IsSingle(box))));
-      }
-      hidden.band[k] = found;
-    }
-    if (empty) return false;
-    const Band c0 = Columns(x.band[0]), c1 = Columns(x.band[1]), c2 = Columns(x.band[2]);
-    if ((c0 | c1 | c2) != kRow) return false;
-    const Band more =
-        (c0 & c1) | (c0 & c2) | (c1 & c2) | ColumnsTwice(x.band[0]) | ColumnsTwice(x.band[1]) | ColumnsTwice(x.band[2]);
-    const Band once = kRow & ~more;
-    if (once) {
-      const Band spread = once | once << 9 | once << 18;
-      for (int k = 0; k < 3; ++k) hidden.band[k] |= x.band[k] & spread;
-    }
-    return true;
-  }
-
-  static bool HiddenSingles(State& s, bool& placed) {
-    const unsigned todo = s.hiddenDirty;
-    s.hiddenDirty = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (!(todo & (1u << d))) continue;
-      Cells hidden;
-      if (!HiddenOf(s.digit[d], hidden)) return false;
-      for (int k = 0; k < 3; ++k) {
-        for (Band h = hidden.band[k] & s.open.band[k]; h; h &= h - 1) {
-          if (!Place(s, 27 * k + std::countr_zero(h), d)) return false;
-          placed = true;
-        }
-      }
-    }
-    return true;
-  }
-
-  // Locked candidates inside a stack, with the same table: a stack's segments are the three
-  // cells of one column in one box (segment 3 * column + band). True when any place went.
-  static bool LockedInStacks(Cells& x) {
-    const std::array<Band, 3> columns = {Columns(x.band[0]), Columns(x.band[1]), Columns(x.band[2])};
-    bool taken = false;
-    for (int stack = 0; stack < 3; ++stack) {
-      int occupied = 0;
-      for (int k = 0; k < 3; ++k) {
-        const Band here = (columns[k] >> (3 * stack)) & 7;
-        occupied |= static_cast<int>((here & 1) | (here & 2) << 2 | (here & 4) << 4) << k;
-      }
-      const int kept = kLockedSegments[occupied];
-      if (kept == occupied) continue;
-      taken = true;
-      for (int k = 0; k < 3; ++k) {
-        const int gone = (occupied & ~kept) >> k;
-        const Band lost = static_cast<Band>((gone & 1) | (gone >> 2 & 2) | (gone >> 4 & 4)) << (3 * stack);
-        x.band[k] &= ~(lost | lost << 9 | lost << 18);
-      }
-    }
-    return taken;
-  }
-
-  // Takes locked candidates of every digit and band; true when any place went.
-  static bool LockedCandidates(State& s) {
-    const unsigned todo = s.lockedDirty;
-    s.lockedDirty = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (!(todo & (1u << d))) continue;
-      Band taken = 0;
-      for (Band& v : s.digit[d].band) {
-        const Band kept = v & kLocked[Segments(v)];
-        taken |= v ^ kept;
-        v = kept;
-      }
-      if (LockedInStacks(s.digit[d]))
-        s.lockedDirty |= 1u << d;
-      else if (!taken)
-        continue;
-      s.hiddenDirty |= 1u << d;
-    }
-    return s.hiddenDirty != 0;
-  }
-
-  static bool Propagate(State& s) {
-    for (;;) {
-      bool placed = false;
-      if (!NakedSingles(s, placed)) return false;
-      if (placed) continue;
-      if (s.hiddenDirty) {
-        if (!HiddenSingles(s, placed)) return false;
-        if (placed) continue;
-      }
-      if (!s.lockedDirty || !LockedCandidates(s)) return true;
-    }
-  }
-
-  // A cell with two candidates if there is one, else one with three, else the first open cell.
-  static int ChooseCell(const State& s) {
-    std::array<Band, 3> pick{}, third{}, first{};
-    for (int k = 0; k < 3; ++k) {
-      Band one = 0, two = 0, three = 0, four = 0;
-      for (const auto& d : s.digit) {
-        const Band v = d.band[k];
-        four |= three & v;
-        three |= two & v;
-        two |= one & v;
-        one |= v;
-      }
-      pick[k] = s.open.band[k] & two & ~three;
-      third[k] = s.open.band[k] & three & ~four;
-      first[k] = s.open.band[k];
-    }
-    for (const auto* set : {&pick, &third, &first}) {
-      for (int k = 0; k < 3; ++k) {
-        if ((*set)[k]) return 27 * k + std::countr_zero((*set)[k]);
-      }
-    }
-    return -1;
-  }
-
-  void Record(const State& s) {
-    if (++m_result.count > 1) return;
-    for (int c = 0; c < 81; ++c) {
-      int d = 0;
-      while (!(s.digit[d].band[BandOf(c)] & BitOf(c))) ++d;
-      m_result.solution[c] = static_cast<std::uint8_t>(d + 1);
-    }
-  }
-
-  // False when the search is to stop: two solutions found, or the caller asked.
-  // The state is the search's own to change: its last choice is tried on it, without a copy.
+  // False when the search is to stop: the limit reached, or the caller asked. The state is the
+  // search's own to change: its last choice is tried on it, without a copy.
   bool Search(State& s) {
-    if (++m_nNodes == m_nodesPerCheck) {
-      m_nNodes = 0;
-      if (!m_keepGoing(m_result.count)) {
-        m_result.stopped = true;
-        return false;
-      }
-    }
+    if (!Tick()) return false;
     const int cell = ChooseCell(s);
     if (cell < 0) {
-      Record(s);
-      return m_result.count < 2;
+      if (m_nKept < kPool) m_pool[m_nKept++].digit = s.digit;
+      return ++m_nFound < m_nLimit;
     }
-    const int k = BandOf(cell);
-    const Band bit = BitOf(cell);
-    unsigned choices = 0;
-    for (int d = 0; d < 9; ++d) choices |= ((s.digit[d].band[k] & bit) ? 1u : 0u) << d;
-    for (; choices; choices &= choices - 1) {
+    for (unsigned choices = DigitsOf(s, cell); choices; choices &= choices - 1) {
       const int d = std::countr_zero(choices);
       if (IsSingle(choices)) return !(Place(s, cell, d) && Propagate(s)) || Search(s);
       State next = s;
@@ -339,17 +383,94 @@ class CSearch {
     return true;
   }
 
+  // Whether a state has a solution: one that the search met already, else one searched for (and
+  // kept). -1 when the caller stopped the search.
+  int HasSolution(const State& s) {
+    for (int k = 0; k < m_nKept; ++k)
+      if (Holds(s, m_pool[k])) return 1;
+    State copy = s;
+    const int before = m_nFound;
+    m_nLimit = before + 1;
+    Search(copy);
+    if (m_bStopped) return -1;
+    return m_nFound > before ? 1 : 0;
+  }
+
+  // The search in reading order: the first open cell takes its digits ascending, so solutions come
+  // lowest grid first. A digit is tried only when its subtree has a solution, which the search by
+  // smallest choices decides far faster than this order could.
+  int Lowest(const State& s, int need, NineValues* out, bool known) {
+    if (!Tick()) return -1;
+    const int cell = FirstCell(kAll & ~s.solved);
+    if (cell < 0) {
+      out[0] = ValuesOf(Grid{s.digit});
+      return 1;
+    }
+    int found = 0;
+    for (unsigned choices = DigitsOf(s, cell); choices; choices &= choices - 1) {
+      State next = s;
+      if (!Place(next, cell, std::countr_zero(choices)) || !Propagate(next)) continue;
+      // A state with a solution whose other digits had none has it under its last digit.
+      if (!(known && found == 0 && IsSingle(choices))) {
+        const int has = HasSolution(next);
+        if (has < 0) return -1;
+        if (has == 0) continue;
+      }
+      const int below = Lowest(next, need - found, out + found, true);
+      if (below < 0) return -1;
+      found += below;
+      if (found == need) break;
+    }
+    return found;
+  }
+
   const std::function<bool(int)>& m_keepGoing;
   unsigned m_nodesPerCheck;
   unsigned m_nNodes = 0;
+  int m_nReported;
+  int m_nLimit = 0;
+  int m_nFound = 0;
+  bool m_bStopped = false;
+  std::array<Grid, kPool> m_pool;
+  int m_nKept = 0;
 };
 
 }  // namespace
 
 UniqueNineResult CountNineSolutions(const NineValues& values, const std::function<bool(int)>& keepGoing,
                                     unsigned nodesPerCheck) {
-  CSearch search(keepGoing, nodesPerCheck);
+  UniqueNineResult result;
+  CNineSearch search(keepGoing, nodesPerCheck, 2);
   State root;
-  if (search.Load(root, values)) search.Run(root);
-  return search.m_result;
+  if (!CNineSearch::Load(root, values)) return result;
+  result.count = search.Count(root, 2);
+  result.stopped = search.Stopped();
+  if (result.count > 0) result.solution = ValuesOf(search.Solution(0));
+  return result;
+}
+
+NineSolutions FindFirstNineSolutions(const NineValues& values, int limit, std::span<NineValues> out,
+                                     const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck) {
+  NineSolutions result;
+  limit = std::clamp(limit, 1, std::min(static_cast<int>(out.size()), CNineSearch::kPool - 1));
+  CNineSearch search(keepGoing, nodesPerCheck, limit);
+  State root;
+  if (!CNineSearch::Load(root, values)) return result;
+  // Counted to one more than the limit: when there is no more, all are known and sorting them
+  // gives the order; only a board with more needs the search in reading order.
+  State counted = root;
+  const int found = search.Count(counted, limit + 1);
+  if (found > limit && !search.Stopped() && search.Ordered(root, limit, out.data()) == limit) {
+    result.count = limit;
+    return result;
+  }
+  // Stopped, or all found: what the count found, lowest first.
+  result.stopped = search.Stopped();
+  const int kept = std::min(found, limit + 1);
+  std::array<NineValues, CNineSearch::kPool> all;
+  for (int k = 0; k < kept; ++k) all[k] = ValuesOf(search.Solution(k));
+  std::sort(all.begin(), all.begin() + kept);
+  result.count = std::min(found, limit);
+  std::copy_n(all.begin(), result.count, out.begin());
+  return result;
 }

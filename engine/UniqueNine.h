@@ -1,16 +1,18 @@
 #pragma once
 
-// A search for one job only: whether a 9x9 board has no, one or several solutions, as fast as a
-// board check or the generator needs it. The grid is held as nine bit boards, one per digit, of the
-// 81 cells (three bands of three rows, 27 bits each), and naked and hidden singles are found for
-// all cells and units at once with a few bit operations per band.
+// The brute-force search of a 9x9 board, as fast as a board check or the generator needs it. The
+// grid is held as nine bit boards, one per digit, of the 81 cells (three bands of three rows, 27
+// bits each, worked on together as one vector), and naked and hidden singles and locked candidates
+// are found for all cells and units at once with a few bit operations per digit.
 //
-// Which of several solutions it meets first is not defined, so a caller that needs a particular
-// first solution of an ambiguous board searches again its own way.
+// The search that counts branches wherever the choice is smallest, so it meets solutions in no
+// particular order; FindFirstNineSolutions puts the ones it hands back into reading order.
+// Everything a search needs lives on the caller's stack: searches on several threads do not meet.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // The values of a 9x9 grid in reading order (row * 9 + column): 1 to 9 a placed value, 0 an open cell.
 using NineValues = std::array<std::uint8_t, 81>;
@@ -30,3 +32,18 @@ struct UniqueNineResult {
 // search stops there and says so, with what it had found.
 [[nodiscard]] UniqueNineResult CountNineSolutions(const NineValues& values, const std::function<bool(int)>& keepGoing,
                                                   unsigned nodesPerCheck);
+
+struct NineSolutions {
+  // The solutions found, at most the limit; when stopped, those found so far.
+  int count = 0;
+  bool stopped = false;
+};
+
+// Finds up to `limit` solutions of the grid (limit at least 1) and leaves the first `limit` of them
+// in reading order in out[0] to out[count - 1]: the lowest grids when each is read row by row, as a
+// search finds them that fills the first open cell in reading order with its digits ascending. out
+// must hold at least `limit` grids. When keepGoing stops the search (called as for
+// CountNineSolutions), out holds the solutions found so far, lowest first, which need not be the
+// first ones. Clashing values count as no solution.
+[[nodiscard]] NineSolutions FindFirstNineSolutions(const NineValues& values, int limit, std::span<NineValues> out,
+                                                   const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck);

@@ -186,39 +186,15 @@ TEST(BruteForceTest, FirstSolutionModeLeavesItInTheWorkingGridOnly) {
   EXPECT_TRUE(SameGrid(f.board->m_grid, f.solver->m_firstSolution, 9));
 }
 
-struct FirstOfSeveralCase {
-  int cluesRemoved;
-  BruteForceMode mode;
-  std::string first;   // the first solution found
-  std::string second;  // mode 3: the second, which the working grid is left with
-};
-
-TEST(BruteForceTest, SeveralSolutionsComeFirstInTheOrderOfTheFewestCandidates) {
-  // Which of several solutions modes 1 and 3 find depends on the order of the search; these are
-  // the ones of the search that branches on the first cell with the fewest candidates, digits
-  // ascending, which a faster order must not change.
-  const FirstOfSeveralCase cases[] = {
-      {2, kBruteForceFirst, "345678912672195348198342567859761423426853791713924856961537284287419635534286179", ""},
-      {2, kBruteForceUnique, "345678912672195348198342567859761423426853791713924856961537284287419635534286179",
-       "534678912672195348198342567859761423426853791713924856961537284287419635345286179"},
-      {5, kBruteForceUnique, "645378912172695348398142567859761423426853791713924856961537284287419635534286179",
-       "345678912672195348198342567859761423426853791713924856961537284287419635534286179"},
-      {22, kBruteForceFirst, "351674892482391567796825341524936718813742956967158423239567184678419235145283679", ""},
-      {22, kBruteForceUnique, "351674892482391567796825341524936718813742956967158423239567184678419235145283679",
-       "351674892482391567796825341524936718867142953913758426239567184678419235145283679"},
-      {30, kBruteForceUnique, "123456789456789123789123456231674895875912364694538217317265948542897631968341572",
-       "123456789456789123789123456231674895875912364694538217317265948548391672962847531"},
-  };
-  for (const FirstOfSeveralCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.cluesRemoved << " clues removed, mode " << c.mode);
-    SolverFixture f;
-    f.Load(WithoutClues(c.cluesRemoved));
-    ASSERT_EQ(f.solver->SolveByBruteForce(c.mode), kSolveFound);
-    EXPECT_EQ(f.Text(f.solver->m_firstSolution), c.first);
-    EXPECT_EQ(f.Text(f.solver->m_solutions[0]), c.first);
-    EXPECT_EQ(f.Text(f.board->m_grid), c.second.empty() ? c.first : c.second);
-    if (!c.second.empty()) {
-      EXPECT_EQ(f.Text(f.solver->m_solutions[1]), c.second);
+TEST(BruteForceTest, SeveralSolutionsComeInReadingOrderInEveryMode) {
+  // However the search finds them, the solutions it keeps are the first ones of the search that
+  // fills the first open cell with its digits ascending: the first, and in mode 3 the second that
+  // the working grid is left with. With five clues removed the search by fewest candidates meets
+  // a later solution first.
+  for (int removed : {2, 5, 22, 30}) {
+    for (BruteForceMode mode : {kBruteForceFirst, kBruteForceUnique, kBruteForceList}) {
+      SCOPED_TRACE(testing::Message() << removed << " clues removed, mode " << mode);
+      ExpectSameAsStepByStep(WithoutClues(removed), mode);
     }
   }
 }
@@ -264,8 +240,9 @@ TEST(BruteForceTest, BoardsWithoutSolution) {
 }
 
 TEST(BruteForceTest, StopBeforeTheFirstSolutionAborts) {
+  // A board that the propagation of the search cannot finish: it has to guess at once.
   SolverFixture f;
-  f.Load(Top95()[0]);
+  f.Load(kEmpty9);
   f.solver->m_bPumpAtEveryLevel = true;
   CBoardSolver* solver = f.solver.get();
   TestHost().onPump = [solver] {
@@ -303,7 +280,7 @@ TEST(BruteForceTest, EndOfTheProgramStopsBothSearches) {
   for (bool stepByStep : {false, true}) {
     SCOPED_TRACE(stepByStep);
     SolverFixture f;
-    f.Load(Top95()[1]);
+    f.Load(kEmpty9);
     f.solver->m_bPumpAtEveryLevel = true;
     TestHost().pumps = 0;
     TestHost().onPump = [] { return false; };

@@ -1,5 +1,5 @@
-// The bit-board uniqueness search against the general search: the same result, the same grids
-// and the same counts for every 9x9 board of the fixtures and benchmark sets and for boards with
+// The bit-board search against the general search: the same result, the same grids and the same
+// counts in every mode for every 9x9 board of the fixtures and benchmark sets and for boards with
 // none, one, two and many solutions and with contradictions.
 
 #include <gtest/gtest.h>
@@ -61,22 +61,41 @@ std::vector<Case> Cases() {
   };
 }
 
-// Runs the uniqueness check with and without the bit-board search and compares all it leaves.
+bool SameGrid(const CellGrid& a, const CellGrid& b) { return std::memcmp(a, b, sizeof(CellGrid)) == 0; }
+
+// Runs every mode with and without the bit-board search and compares all it leaves. Mode 2 lists
+// the first solutions in reading order either way. Modes 1 and 3 keep the first ones of that
+// order too; the general search keeps the first ones of its own order, so where there are more
+// solutions than the mode looks for, the bit-board search is held to the general search's list.
 void ExpectSameCheck(const std::string& text) {
-  SolverFixture fast, general;
-  fast.Load(text);
-  general.Load(text);
-  general.solver->m_bUniqueNineSearch = false;
-  const int a = fast.solver->SolveByBruteForce(kBruteForceUnique);
-  const int b = general.solver->SolveByBruteForce(kBruteForceUnique);
-  ASSERT_EQ(a, b) << text;
-  ASSERT_EQ(fast.solver->m_nSolutions, general.solver->m_nSolutions) << text;
-  ASSERT_EQ(fast.solver->m_bSolutionCopied, general.solver->m_bSolutionCopied) << text;
-  ASSERT_EQ(0, std::memcmp(fast.board->m_grid, general.board->m_grid, sizeof(CellGrid))) << text;
-  ASSERT_EQ(0, std::memcmp(fast.board->m_reference, general.board->m_reference, sizeof(CellGrid))) << text;
-  ASSERT_EQ(0, std::memcmp(fast.solver->m_firstSolution, general.solver->m_firstSolution, sizeof(CellGrid))) << text;
-  for (int k = 0; k < fast.solver->m_nSolutions; ++k)
-    ASSERT_EQ(0, std::memcmp(fast.solver->m_solutions[k], general.solver->m_solutions[k], sizeof(CellGrid))) << text;
+  SolverFixture list;
+  list.Load(text);
+  list.solver->m_bUniqueNineSearch = false;
+  const int listed = list.solver->SolveByBruteForce(kBruteForceList);
+  for (BruteForceMode mode : {kBruteForceList, kBruteForceUnique, kBruteForceFirst}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    SolverFixture fast, general;
+    fast.Load(text);
+    general.Load(text);
+    general.solver->m_bUniqueNineSearch = false;
+    const int a = fast.solver->SolveByBruteForce(mode);
+    ASSERT_EQ(a, general.solver->SolveByBruteForce(mode)) << text;
+    const CBoardSolver &f = *fast.solver, &g = *general.solver;
+    ASSERT_EQ(f.m_nSolutions, g.m_nSolutions) << text;
+    ASSERT_EQ(f.m_bSolutionCopied, g.m_bSolutionCopied) << text;
+    ASSERT_TRUE(SameGrid(fast.board->m_reference, general.board->m_reference)) << text;
+    if (f.m_nSolutions < f.m_nSolutionLimit || mode == kBruteForceList) {
+      ASSERT_TRUE(SameGrid(fast.board->m_grid, general.board->m_grid)) << text;
+      ASSERT_TRUE(SameGrid(f.m_firstSolution, g.m_firstSolution)) << text;
+      for (int k = 0; k < f.m_nSolutions; ++k) ASSERT_TRUE(SameGrid(f.m_solutions[k], g.m_solutions[k])) << text;
+    } else {
+      ASSERT_EQ(listed, kSolveFound);
+      for (int k = 0; k < f.m_nSolutions; ++k)
+        ASSERT_TRUE(SameGrid(f.m_solutions[k], list.solver->m_solutions[k])) << text << ", solution " << k;
+      ASSERT_TRUE(SameGrid(f.m_firstSolution, list.solver->m_solutions[0])) << text;
+      ASSERT_TRUE(SameGrid(fast.board->m_grid, f.m_solutions[f.m_nSolutions - 1])) << text;
+    }
+  }
 }
 
 TEST(UniqueNineTest, CountsTheTable) {
