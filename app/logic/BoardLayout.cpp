@@ -28,10 +28,12 @@ int EvenWidth(int setting, int cell) {
 
 }  // namespace
 
-std::optional<PageSlot> CBoardLayout::SlotOf(int nPageLayout) {
+std::optional<PageSlot> CBoardLayout::SlotOf(int nPageLayout, bool bLandscape) {
   for (const PageGrid& g : kPageGrids) {
     const int index = nPageLayout - g.nFirstCode;
-    if (index >= 0 && index < g.nBoards) return PageSlot{g.nColumns, g.nRows, index % g.nColumns, index / g.nColumns};
+    if (index < 0 || index >= g.nBoards) continue;
+    const int columns = bLandscape ? g.nRows : g.nColumns, rows = bLandscape ? g.nColumns : g.nRows;
+    return PageSlot{columns, rows, index % columns, index / columns};
   }
   return std::nullopt;
 }
@@ -43,8 +45,8 @@ int CBoardLayout::CodeFor(int nBoardsPerPage, int nIndex) {
   return -1;
 }
 
-void CBoardLayout::Layout(CBoard& board, int cx, int cy, int nPageLayout) {
-  const std::optional<PageSlot> slot = SlotOf(nPageLayout);
+void CBoardLayout::Layout(CBoard& board, int cx, int cy, int nPageLayout, bool bLandscape) {
+  const std::optional<PageSlot> slot = SlotOf(nPageLayout, bLandscape);
   board.m_geometry.nPageLayout = nPageLayout;
   if (nPageLayout == kSingleBoard) {
     board.m_geometry.nAreaWidth = cx;
@@ -115,7 +117,7 @@ namespace {
 
 // The place of a board on a page of cx x cy: the whole page, or its slot of the page grid.
 CRect PlaceOnPage(int cx, int cy, int nPageLayout) {
-  const std::optional<PageSlot> slot = CBoardLayout::SlotOf(nPageLayout);
+  const std::optional<PageSlot> slot = CBoardLayout::SlotOf(nPageLayout, CBoardLayout::IsLandscape(cx, cy));
   if (!slot) return CRect{0, 0, cx, cy};
   const int w = cx / slot->nColumns, h = cy / slot->nRows;
   return CRect{slot->nColumn * w, slot->nRow * h, (slot->nColumn + 1) * w, (slot->nRow + 1) * h};
@@ -135,15 +137,17 @@ PageOffset CBoardLayout::LayoutOnPage(CBoard& board, int cx, int cy, int nPageLa
                                       const std::function<PrintBands(int nCellSize)>& bandsOf) {
   const int keptZoom = board.m_nZoomRatio;
   board.m_nZoomRatio = 100;
+  // The page's own shape decides the grid once: the shrinking below must not turn it.
+  const bool landscape = IsLandscape(cx, cy);
   const CRect place = PlaceOnPage(cx, cy, nPageLayout);
-  const std::optional<PageSlot> slot = SlotOf(nPageLayout);
+  const std::optional<PageSlot> slot = SlotOf(nPageLayout, landscape);
   const int columns = slot ? slot->nColumns : 1, rows = slot ? slot->nRows : 1;
   int areaW = cx, areaH = cy;
   PrintBands bands;
   // Each round shrinks the area by what stuck out, so a few rounds are enough; the bound only
   // guards against settings that never fit.
   for (int round = 0; round < 64; ++round) {
-    Layout(board, areaW, areaH, nPageLayout);
+    Layout(board, areaW, areaH, nPageLayout, landscape);
     if (board.m_geometry.nCellSize <= 0) break;
     bands = bandsOf ? bandsOf(board.m_geometry.nCellSize) : PrintBands{};
     const int overW = (board.m_geometry.nBoardRight - board.m_geometry.nBoardLeft) - (place.right - place.left);

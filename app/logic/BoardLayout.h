@@ -36,8 +36,9 @@ class CBoardLayout {
   // Page layout code 0 is one board centred in the (zoomed) area.
   static constexpr int kSingleBoard = 0;
 
-  // cx and cy are the drawing area's size in device pixels.
-  static void Layout(CBoard& board, int cx, int cy, int nPageLayout);
+  // cx and cy are the drawing area's size in device pixels. On a landscape page the grid of a
+  // multi-board code is turned (see SlotOf).
+  static void Layout(CBoard& board, int cx, int cy, int nPageLayout, bool bLandscape = false);
 
   // Lays the board out for printing in a page of cx x cy pixels: at zoom 100 whatever the screen
   // zoom, and made smaller until the board, its frame and the bands that bandsOf gives for the
@@ -51,7 +52,12 @@ class CBoardLayout {
   static CRect GetCellClientRect(const CBoard& board, int row, int col);
 
   // The slot of a multi-board page code (21, 22, 41..44, 61..66, 121..132); none for 0 and others.
-  static std::optional<PageSlot> SlotOf(int nPageLayout);
+  // The codes' grids are made for a portrait page (1 x 2, 2 x 2, 2 x 3, 3 x 4); a landscape page
+  // takes the turned grid (2 x 1, 2 x 2, 3 x 2, 4 x 3), so that the boards keep their size
+  // whichever way the paper lies. The places still run left to right, then top to bottom.
+  static std::optional<PageSlot> SlotOf(int nPageLayout, bool bLandscape = false);
+  // A page wider than tall is printed in landscape.
+  static bool IsLandscape(int cx, int cy) { return cx > cy; }
   // The page layout code of board nIndex (from 0) on a page of nBoardsPerPage boards (1, 2, 4, 6
   // or 12); -1 when there is no such place.
   static int CodeFor(int nBoardsPerPage, int nIndex);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/logic/BoardLayout.h"
 #include "app/logic/PrintPlan.h"
 #include "engine/Board.h"
@@ -130,7 +134,7 @@ TEST(PrintPlan, EachBoardOfAPageStaysInItsPlace) {
         board.m_printContext.bMultiBoardPage = 1;
         board.m_nZoomRatio = 200;
         const int code = CBoardLayout::CodeFor(perPage, i);
-        const std::optional<PageSlot> slot = CBoardLayout::SlotOf(code);
+        const std::optional<PageSlot> slot = CBoardLayout::SlotOf(code, page.cx > page.cy);
         ASSERT_TRUE(slot);
         const int w = page.cx / slot->nColumns, h = page.cy / slot->nRows;
         const Placed p = LayOut(board, page.cx, page.cy, code);
@@ -140,6 +144,35 @@ TEST(PrintPlan, EachBoardOfAPageStaysInItsPlace) {
         EXPECT_GE(p.top, slot->nRow * h) << what;
         EXPECT_LE(p.bottom, (slot->nRow + 1) * h) << what;
       }
+    }
+  }
+}
+
+// A page of several boards is laid out for the way it is printed: on landscape paper the grid is
+// turned, so the boards are as large as on the same paper upright and still read left to right.
+TEST(PrintPlan, ALandscapePageTurnsItsGridOfBoards) {
+  for (const PageCase& upright : {kPages[0], kPages[2]}) {
+    for (int perPage : {2, 4, 6, 12}) {
+      const std::string what = std::string(upright.name) + ", " + std::to_string(perPage) + " a page";
+      std::vector<Placed> lying;
+      int uprightCell = 0;
+      for (int i = 0; i < perPage; ++i) {
+        CBoard board;
+        board.m_printContext.bPrintRendering = 1;
+        board.m_printContext.bMultiBoardPage = 1;
+        const int code = CBoardLayout::CodeFor(perPage, i);
+        if (i == 0) uprightCell = LayOut(board, upright.cx, upright.cy, code).cell;
+        lying.push_back(LayOut(board, upright.cy, upright.cx, code));
+      }
+      // The texts above and below a board cost a lying page a little more height; never a third.
+      EXPECT_GE(lying[0].cell * 5, uprightCell * 4) << what << ": " << lying[0].cell << " against " << uprightCell;
+      const std::optional<PageSlot> slot = CBoardLayout::SlotOf(CBoardLayout::CodeFor(perPage, 0), true);
+      ASSERT_TRUE(slot);
+      EXPECT_EQ(slot->nColumns * slot->nRows, perPage) << what;
+      EXPECT_GE(slot->nColumns, slot->nRows) << what;
+      // Board 1 stands right of board 0, on the same line.
+      EXPECT_GE(lying[1].left, lying[0].right) << what;
+      EXPECT_LT(lying[1].top, lying[0].bottom) << what;
     }
   }
 }
