@@ -1,6 +1,7 @@
 #include "engine/BoardGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <new>
@@ -11,6 +12,7 @@
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "engine/Random.h"
+#include "engine/UniqueNine.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ int CBoardGenerator::Init(int N) {
       {&m_pTied, constraints},
       {&m_pForced, constraints + 1},
       {&m_pCellUnit, 3 * (cells + 1)},
+      {&m_pUnitCells, 3 * cells},
+      {&m_pUnitDigits, 3 * N},
       {&m_pLevelCons, cells + 1},
       {&m_pLevelPos, cells + 1},
       {&m_pLevelForced, cells + 1},
@@ -111,8 +115,12 @@ void CBoardGenerator::BuildTables() {
       const int box = ((r - 1) / b) * b + (c - 1) / b;
       int* unit = &m_pCellUnit[((r - 1) * n + c) * 3];
       unit[0] = r - 1;
-      unit[1] = c - 1;
-      unit[2] = box;
+      unit[1] = n + c - 1;
+      unit[2] = 2 * n + box;
+      const int cell = (r - 1) * n + c;
+      m_pUnitCells[unit[0] * n + c - 1] = cell;
+      m_pUnitCells[unit[1] * n + r - 1] = cell;
+      m_pUnitCells[unit[2] * n + ((r - 1) % b) * b + (c - 1) % b] = cell;
       for (int d = 1; d <= n; ++d) {
         const int choice = ChoiceOf((r - 1) * n + c, d);
         int* cons = &m_pChoiceLinks[choice * kLinkStride];
@@ -201,12 +209,13 @@ void CBoardGenerator::DrawCellOrder() {
 }
 
 void CBoardGenerator::RemovePlain() {
+  CountUnitDigits();
   for (int i = 1; i <= m_nCells; ++i) {
     const int cell = m_pOrder[i];
     if (const int digit = m_pClues[cell]) {
-      m_pClues[cell] = 0;
-      if (CountSolutions(kCoverUniqueness) > kCoverOne)
-        m_pClues[cell] = digit;
+      TakeClue(cell);
+      if (!KeepsOneSolution(cell, digit))
+        PutClue(cell, digit);
       else
         --m_nCountedClues;
     }
@@ -215,21 +224,26 @@ void CBoardGenerator::RemovePlain() {
 }
 
 void CBoardGenerator::RemoveSymmetric() {
+  CountUnitDigits();
   for (int i = 1; i <= m_nCells; ++i) {
     const int cell = m_pOrder[i];
     const int partner = m_nCells + 1 - cell;
     if (const int digit = m_pClues[cell]) {
-      m_pClues[cell] = 0;
-      if (CountSolutions(kCoverUniqueness) == kCoverSeveral) {
-        m_pClues[cell] = digit;
+      TakeClue(cell);
+      if (!KeepsOneSolution(cell, digit)) {
+        PutClue(cell, digit);
       } else {
         // The centre cell of a 9x9 grid is its own partner: its removal was tested already, and
         // it counts twice like any pair.
         const int partnerDigit = m_pClues[partner];
-        m_pClues[partner] = 0;
-        if (partner != cell && CountSolutions(kCoverUniqueness) > kCoverOne) {
-          m_pClues[cell] = digit;
-          m_pClues[partner] = partnerDigit;
+        bool unique = true;
+        if (partner != cell) {
+          TakeClue(partner);
+          unique = KeepsOneSolution(partner, partnerDigit);
+        }
+        if (!unique) {
+          PutClue(cell, digit);
+          PutClue(partner, partnerDigit);
         } else {
           m_nCountedClues -= 2;
         }
@@ -237,6 +251,65 @@ void CBoardGenerator::RemoveSymmetric() {
     }
     if (m_nCountedClues <= m_nTarget) return;
   }
+}
+
+// Whether the clues force the digit into the empty cell by themselves: the cell sees every other
+// digit, or one of its units has no other cell that could take the digit. Then the board has the
+// solutions that it had with the cell's clue, and a removal needs no search.
+bool CBoardGenerator::IsForced(int cell, int digit) const {
+  const int* const seen = m_pUnitDigits;
+  const int* const unitOf = m_pCellUnit;
+  const auto sees = [&](int c) { return seen[unitOf[c * 3]] | seen[unitOf[c * 3 + 1]] | seen[unitOf[c * 3 + 2]]; };
+  const int bit = 1 << (digit - 1);
+  if ((sees(cell) | bit) == (1 << m_nSize) - 1) return true;
+  for (int k = 0; k < 3; ++k) {
+    const int* members = &m_pUnitCells[unitOf[cell * 3 + k] * m_nSize];
+    bool alone = true;
+    for (int j = 0; j < m_nSize && alone; ++j) {
+      const int c = members[j];
+      alone = c == cell || m_pClues[c] != 0 || (sees(c) & bit) != 0;
+    }
+    if (alone) return true;
+  }
+  return false;
+}
+
+// The removal keeps the digits of each unit's clues beside the clues, for IsForced.
+void CBoardGenerator::CountUnitDigits() {
+  std::fill(m_pUnitDigits, m_pUnitDigits + 3 * m_nSize, 0);
+  for (int c = 1; c <= m_nCells; ++c)
+    if (m_pClues[c]) ToggleUnitDigit(c, m_pClues[c]);
+}
+
+void CBoardGenerator::ToggleUnitDigit(int cell, int digit) {
+  for (int k = 0; k < 3; ++k) m_pUnitDigits[m_pCellUnit[cell * 3 + k]] ^= 1 << (digit - 1);
+}
+
+void CBoardGenerator::TakeClue(int cell) {
+  if (!m_pClues[cell]) return;
+  ToggleUnitDigit(cell, m_pClues[cell]);
+  m_pClues[cell] = 0;
+}
+
+void CBoardGenerator::PutClue(int cell, int digit) {
+  ToggleUnitDigit(cell, digit);
+  m_pClues[cell] = digit;
+}
+
+// Whether the clues left, now that the cell has lost its digit, still have one solution only; the
+// removal starts from a complete grid, so they always have that one. A 9x9 board asks the clues
+// themselves and then the bit-board search, neither of which draws random numbers: the removal
+// keeps exactly the clues that the exact cover would keep, but the draws of the exact cover's ties
+// no longer pass from one board's removal into the next board's grid.
+bool CBoardGenerator::KeepsOneSolution(int cell, int digit) {
+  if (m_nSize != 9) return CountSolutions(kCoverUniqueness) == kCoverOne;
+  if (IsForced(cell, digit)) return true;
+  NineValues values;
+  for (int i = 0; i < 81; ++i) values[i] = static_cast<std::uint8_t>(m_pClues[i + 1]);
+  static constexpr unsigned kNeverAsk = 1u << 31;
+  return CountNineSolutions(
+             values, [](int) { return true; }, kNeverAsk)
+             .count == 1;
 }
 
 // ---- The exact-cover search ----

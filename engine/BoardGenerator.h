@@ -81,6 +81,12 @@ class CBoardGenerator {
   void DrawCellOrder();
   void RemovePlain();
   void RemoveSymmetric();
+  bool KeepsOneSolution(int cell, int digit);
+  bool IsForced(int cell, int digit) const;
+  void CountUnitDigits();
+  void ToggleUnitDigit(int cell, int digit);
+  void TakeClue(int cell);
+  void PutClue(int cell, int digit);
 
   // The exact cover: choices are the candidates (digit d in a cell), constraints the cell,
   // box-digit, row-digit and column-digit facts that a choice settles.
@@ -129,7 +135,9 @@ class CBoardGenerator {
   int* m_pLevelCons = nullptr;    // [cells + 1] the constraint chosen at each level
   int* m_pLevelPos = nullptr;     // [cells + 1] the position reached in its list of choices
   int* m_pLevelForced = nullptr;  // [cells + 1] the height of the forced stack before its cover
-  int* m_pCellUnit = nullptr;     // [cells + 1][3] row, column and box of a cell, from 0
+  int* m_pCellUnit = nullptr;     // [cells + 1][3] row, N + column and 2N + box of a cell, from 0
+  int* m_pUnitCells = nullptr;    // [3N][N] the cells of each of those units
+  int* m_pUnitDigits = nullptr;   // [3N] the digits of the unit's clues, kept during the removal
   int* m_pForced = nullptr;       // [constraints + 1] constraints left with one choice
   int* m_pLevelTaken = nullptr;   // [cells + 1][4] what the level's cover took, per constraint
   // The clue layer: the clue of each cell in it, per choice the covered constraints that exclude
