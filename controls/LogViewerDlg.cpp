@@ -1,6 +1,5 @@
 #include "controls/LogViewerDlg.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -14,6 +13,7 @@
 #include "controls/Icons.h"
 #include "controls/ShadeButton.h"
 #include "controls/UiText.h"
+#include "engine/FileReader.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 
@@ -125,31 +125,26 @@ void CLogViewerDlg::done(int result) {
 bool CLogViewerDlg::LoadFile() {
   CWaitCursor wait;
   m_pLog->clear();
-  const auto fail = [&wait](unsigned id) {
+  const auto fail = [&wait](const std::string& text) {
     wait.Restore();
-    EngineHost().MessageBox(LoadText(id), MB_OK | MB_ICONERROR);
+    EngineHost().MessageBox(text, MB_OK | MB_ICONERROR);
     return false;
   };
+  const std::string unable = LoadText(str::kUnableToReadLogFileEndOfJob);
+  if (m_strFilePath.empty()) return fail(unable);
 
-  // Opened for reading only, so a log that another program is still writing can be shown.
-  QFile file(QString::fromStdString(m_strFilePath));
-  if (m_strFilePath.empty() || !file.open(QIODevice::ReadOnly)) return fail(str::kUnableToReadLogFileEndOfJob);
-  const qint64 length = file.size();
-  if (length <= 0) return fail(str::kUnableToReadLogFileEndOfJob);
-
+  // Read without a lock of any kind, so a log that another program is still writing can be shown.
   std::string bytes;
+  FileReader::ReadCheck read = FileReader::ReadCheck::kOk;
   try {
-    bytes.resize(static_cast<std::size_t>(length));
+    read = FileReader::ReadFile(m_strFilePath, bytes);
   } catch (const std::bad_alloc&) {
-    return fail(str::kInsufficientMemoryToReadLogFile);
+    return fail(LoadText(str::kInsufficientMemoryToReadLogFile));
   } catch (const std::length_error&) {
-    return fail(str::kInsufficientMemoryToReadLogFile);
+    return fail(LoadText(str::kInsufficientMemoryToReadLogFile));
   }
-  // Another writer may have cut the file since its length was taken: only the bytes read count.
-  const qint64 read = file.read(bytes.data(), length);
-  file.close();
-  if (read <= 0) return fail(str::kUnableToReadLogFileEndOfJob);
-  bytes.resize(static_cast<std::size_t>(read));
+  if (read != FileReader::ReadCheck::kOk) return fail(unable + "\n" + FileReader::ReadFailedText(m_strFilePath, read));
+  if (bytes.empty()) return fail(unable);
   m_pLog->setPlainText(DisplayText(bytes));
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Archive.h"
 #include "engine/BoardSolver.h"
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -110,8 +111,9 @@ ParsedFile Parse(const std::string& bytes) {
 ParsedFile ReadFile(const std::string& path) {
   if (!FileSystem::FileExists(path)) return ParsedFile{FileState::kMissing, 0, {}, {}};
   std::string bytes;
-  if (!FileSystem::ReadWholeFile(path, bytes))
-    return ParsedFile{FileState::kUnusable, 0, {}, LoadText(str::kItCannotBeRead)};
+  const FileReader::ReadCheck read = FileReader::ReadFile(path, bytes);
+  if (read != FileReader::ReadCheck::kOk)
+    return ParsedFile{FileState::kUnusable, 0, {}, FileReader::ReadCheckText(read)};
   return Parse(bytes);
 }
 

@@ -1,42 +1,27 @@
 #include "engine/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 
 CTextFile::~CTextFile() { Close(); }
 
-namespace {
-
-// Opens a regular file for reading. The open itself does not wait (a FIFO without a writer would
-// block it), and whatever turns out not to be a regular file is refused.
-std::FILE* OpenRegularForRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (!file) ::close(fd);
-  return file;
-}
-
-}  // namespace
-
 bool CTextFile::Open(const std::string& path, unsigned flags, bool /*bReport*/) {
   Close();
   m_writeError.clear();
+  m_readCheck = FileReader::ReadCheck::kOk;
   const bool writing = (flags & (modeWrite | modeReadWrite)) != 0;
   if (!writing) {
-    m_pFile = OpenRegularForRead(path);
-    return m_pFile != nullptr;
+    const int fd = FileReader::OpenRegular(path, FileReader::kMaxBytes, m_readCheck);
+    if (fd < 0) return false;
+    m_pFile = ::fdopen(fd, "rb");
+    if (m_pFile) return true;
+    ::close(fd);
+    m_readCheck = FileReader::ReadCheck::kReadError;
+    return false;
   }
   // Without modeCreate the file is opened for appending, as a text file opened for writing
   // without truncation would be.

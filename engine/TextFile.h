@@ -4,12 +4,14 @@
 // written with CRLF line ends (peers read them that way) and read with LF or CRLF.
 // A file opened for writing goes to a temporary name beside the target and replaces the target
 // only when it is closed (FileSystem::CFileReplacement), so a run that fails half-way never leaves
-// a truncated file behind. Only regular files are read: a FIFO or a device would never end.
+// a truncated file behind. Only regular files within the shared bound are read (FileReader): a FIFO
+// or a device would never end.
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 
 class CTextFile {
@@ -48,6 +50,8 @@ class CTextFile {
   bool IsOpen() const { return m_pFile != nullptr || m_pOut != nullptr; }
   // Why the last open for writing, write or close failed (names the file), empty otherwise.
   const std::string& GetWriteError() const { return m_writeError; }
+  // Why the last open for reading failed; kOk after one that succeeded.
+  FileReader::ReadCheck GetReadCheck() const { return m_readCheck; }
 
   // Removes trailing bytes that are not graphic ASCII characters. Bytes above 127 (UTF-8 letters)
   // always stay.
@@ -57,6 +61,7 @@ class CTextFile {
   std::FILE* m_pFile = nullptr;                          // while reading
   std::unique_ptr<FileSystem::CFileReplacement> m_pOut;  // while writing
   std::string m_writeError;
+  FileReader::ReadCheck m_readCheck = FileReader::ReadCheck::kOk;
   std::string m_line;
   int m_nLength = 0;
 };

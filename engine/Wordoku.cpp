@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Board.h"
+#include "engine/FileReader.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "engine/Random.h"
@@ -43,8 +44,11 @@ bool IsPermutation(const std::array<int, 16>& digits, int size) {
   return true;
 }
 
-void ReportUnreadableWordList(const std::string& path) {
-  EngineHost().MessageBox(LoadText(str::kUnableToReadWordsFile) + " " + path + "... ", MB_OK | MB_ICONWARNING);
+// why is empty when the file was read but gave no word.
+void ReportUnreadableWordList(const std::string& path, const std::string& why = {}) {
+  std::string text = LoadText(str::kUnableToReadWordsFile) + " " + path + "... ";
+  if (!why.empty()) text += "\n" + why;
+  EngineHost().MessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ void CBoard::AssignWordFromList() {
   }
   CTextFile file;
   if (!file.Open(path, CTextFile::modeRead | CTextFile::typeText)) {
-    if (m_nViewMode == 1) ReportUnreadableWordList(path);
+    if (m_nViewMode == 1) ReportUnreadableWordList(path, FileReader::ReadCheckText(file.GetReadCheck()));
     AssignRandomLetters();
     return;
   }
@@ -118,7 +122,7 @@ void CBoard::AssignWordFromList() {
   }
   const int chosen = Random::Rand() % count;
   if (!file.Open(path, CTextFile::modeRead | CTextFile::typeText)) {
-    ReportUnreadableWordList(path);
+    ReportUnreadableWordList(path, FileReader::ReadCheckText(file.GetReadCheck()));
     AssignRandomLetters();
     return;
   }

@@ -24,6 +24,7 @@
 #include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -224,6 +225,13 @@ void CImportBoardDlg::OnBrowse() {
           "Internal Error in CImportBoardDlg::CreateBoardFileFromClipboard ... Please Contact Harlox ..", MB_OK);
       return;
     }
+    // Text beyond the bound of a file is refused as a file would be, before it is copied or scanned.
+    const FileReader::ReadCheck size = FileReader::CheckSize(text.size());
+    if (size != FileReader::ReadCheck::kOk) {
+      EngineHost().MessageBox(FormatText(str::kTheClipboardTextCouldNotBeRead, {FileReader::ReadCheckText(size)}),
+                              MB_OK | MB_ICONWARNING);
+      return;
+    }
     CreateBoardFileFromClipboard(ProgramFile(kClipboardFile), text);
     LoadBoardText(text);
     return;
@@ -248,8 +256,10 @@ bool CImportBoardDlg::CreateBoardFileFromClipboard(const std::string& path, cons
 
 bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
   std::string text;
-  if (!FileSystem::ReadWholeFile(path, text)) {
-    EngineHost().MessageBox(LoadText(str::kUnableToReadSudokuFile), MB_OK);
+  const FileReader::ReadCheck read = FileReader::ReadFile(path, text);
+  if (read != FileReader::ReadCheck::kOk) {
+    EngineHost().MessageBox(LoadText(str::kUnableToReadSudokuFile) + "\n" + FileReader::ReadFailedText(path, read),
+                            MB_OK);
     EngineHost().MessageBox(LoadText(str::kUnableToGetBoardData), MB_OK);
     return false;
   }
@@ -258,16 +268,16 @@ bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
 
 bool CImportBoardDlg::LoadBoardText(const std::string& text) {
   CImportScan scan = CImportScanner::ScanText(text);
-  const std::string refusals = scan.RefusalsText();
+  const std::string note = scan.RefusalsText();
   if (scan.boards.empty()) {
-    EngineHost().MessageBox(refusals.empty() ? LoadText(str::kUnableToGetBoardData)
-                                             : LoadText(str::kUnableToGetBoardData) + "\n" + refusals,
-                            MB_OK);
+    EngineHost().MessageBox(
+        note.empty() ? LoadText(str::kUnableToGetBoardData) : LoadText(str::kUnableToGetBoardData) + "\n" + note,
+        MB_OK);
     return false;
   }
   m_boards = std::move(scan.boards);
-  m_pRefused->setText(QString::fromStdString(refusals));
-  m_pRefused->setVisible(!refusals.empty());
+  m_pRefused->setText(QString::fromStdString(note));
+  m_pRefused->setVisible(!note.empty());
   FillList();
   // The new list has no selection; the buttons and the edits say so.
   OnSelChange();

@@ -6,6 +6,7 @@
 
 #include "engine/Archive.h"
 #include "engine/Board.h"
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -254,9 +255,10 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   }
   std::string bytes;
   std::string problem;
-  if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
+  const FileReader::ReadCheck read = FileReader::ReadFile(m_path, bytes, kMaxFileBytes);
+  if (read != FileReader::ReadCheck::kOk) {
     m_lastRead = kCannotRead;
-    problem = LoadText(str::kItCannotBeRead);
+    problem = FileReader::ReadCheckText(read, kMaxFileBytes);
   } else {
     m_lastRead = Decode(bytes, defaults, m_records, problem);
   }
@@ -273,8 +275,9 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
 CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const {
   if (!FileSystem::FileExists(m_path)) return DiskState::kMissing;
   std::string bytes;
-  if (FileSystem::IsDirectory(m_path) || !FileSystem::ReadWholeFile(m_path, bytes)) {
-    problem = LoadText(str::kItCannotBeRead);
+  const FileReader::ReadCheck read = FileReader::ReadFile(m_path, bytes, kMaxFileBytes);
+  if (read != FileReader::ReadCheck::kOk) {
+    problem = FileReader::ReadCheckText(read, kMaxFileBytes);
     return DiskState::kUnreadable;
   }
   std::vector<CBoardRecord> records;

@@ -5,6 +5,7 @@
 // user to move it aside first, and refuses when the file changed since the list was read.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ class CBoardDataFile {
   static constexpr int kFirstVersionWithWordoku = 11;
   // The suffix of a file that the user chose to move aside.
   static constexpr const char* kDamagedSuffix = ".damaged";
+  // A 16x16 board takes 2 KB of the file, so boards saved over the years pass the bound of the
+  // other readers; a file beyond this one is no board data file the program wrote.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 
   enum ReadResult : int {
     kNotRead,       // nothing read yet

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -87,15 +89,21 @@ TEST(LogViewerDlg, AFileThatCannotBeShownGivesOneClearMessageAndAnEmptyViewer) {
   const std::string directory = FileSystem::ProgramDirectory();
   PutFileBytes(directory + "/BatchProcData.txt", "");
   std::filesystem::create_directories(directory + "/folder");
+  ::unlink((directory + "/pipe").c_str());
+  ASSERT_EQ(::mkfifo((directory + "/pipe").c_str(), 0600), 0);
   struct Case {
     const char* what;
     std::string path;
+    const char* why;  // the reason the message names with the file; null when the file was read
   };
+  // Before, the FIFO held the window until it was killed.
   const Case cases[] = {
-      {"missing file", directory + "/SolveLog.txt"},
-      {"empty file", directory + "/BatchProcData.txt"},
-      {"no path set", ""},
-      {"a folder", directory + "/folder"},
+      {"missing file", directory + "/SolveLog.txt", "Missing File"},
+      {"empty file", directory + "/BatchProcData.txt", nullptr},
+      {"no path set", "", nullptr},
+      {"a folder", directory + "/folder", "Folder, not a File"},
+      {"a FIFO", directory + "/pipe", "Not a Regular File"},
+      {"an endless device", "/dev/zero", "Not a Regular File"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,7 +111,9 @@ TEST(LogViewerDlg, AFileThatCannotBeShownGivesOneClearMessageAndAnEmptyViewer) {
     ShownViewer viewer(c.path);
     ASSERT_TRUE(viewer.WaitForLoad());
     ASSERT_EQ(TestHost().messages.size(), 1u);
-    EXPECT_EQ(TestHost().messages[0], kUnableToRead);
+    const std::string expected =
+        c.why ? kUnableToRead + "\nThe file " + c.path + " could not be read (" + c.why + ")." : kUnableToRead;
+    EXPECT_EQ(TestHost().messages[0], expected);
     EXPECT_TRUE(viewer.Text().isEmpty());
     EXPECT_TRUE(viewer.dialog.isVisible()) << "the viewer stays open after the message";
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -199,6 +200,18 @@ TEST_F(HierarchyFileTest, AnUnusableFileFallsBackAndIsKept) {
     EXPECT_EQ(FileBytes(kept), c.bytes);
     EXPECT_EQ(FileBytes(path).size(), 221u);
   }
+}
+
+TEST_F(HierarchyFileTest, AFifoInPlaceOfTheFileIsNamedKeptAsideAndNeverWaitedFor) {
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + HierarchyFile::kDamagedSuffix);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(Load(), 1);
+  ExpectStandardOnly();
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_NE(TestHost().messages[0].find(path + "\nNot a Regular File"), std::string::npos) << TestHost().messages[0];
+  EXPECT_TRUE(std::filesystem::is_fifo(path + HierarchyFile::kDamagedSuffix));
+  EXPECT_TRUE(FileSystem::IsRegularFile(path));
 }
 
 TEST_F(HierarchyFileTest, ASecondDamagedFileDoesNotReplaceTheFirst) {

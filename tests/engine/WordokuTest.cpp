@@ -149,21 +149,23 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
     int assignment;
     const char* list;  // the file's text; null for no path, "-" for a path without a file, "|" for a FIFO
     const char* word;
-    bool message;  // in the letters view
+    bool message;     // in the letters view
+    const char* why;  // the reason the message gives, when it gives one
   };
   const Case cases[] = {
-      {"no path", 1, nullptr, "", false},
-      {"missing file", 1, "-", "", true},
-      {"empty file", 1, "", "", true},
+      {"no path", 1, nullptr, "", false, nullptr},
+      {"missing file", 1, "-", "", true, "Missing File"},
+      {"empty file", 1, "", "", true, nullptr},
       // Neither ever ends: both are refused instead of read.
-      {"endless device", 1, "/dev/zero", "", true},
-      {"FIFO", 1, "|", "", true},
-      {"empty line", 1, "\n", "", false},
-      {"repeated letters", 1, "ZADIVIDUR\n", "", false},
-      {"too short", 1, "ABC\n", "", false},
-      {"not letters", 1, "FLAMINGO1\n", "", false},
-      {"user word with repeats", 2, nullptr, "ZADIVIDUR", false},
-      {"user word too long", 2, nullptr, "LAZYCOMPUTERKIDS", false},
+      {"endless device", 1, "/dev/zero", "", true, "Not a Regular File"},
+      {"FIFO", 1, "|", "", true, "Not a Regular File"},
+      {"folder", 1, "/", "", true, "Folder, not a File"},
+      {"empty line", 1, "\n", "", false, nullptr},
+      {"repeated letters", 1, "ZADIVIDUR\n", "", false, nullptr},
+      {"too short", 1, "ABC\n", "", false, nullptr},
+      {"not letters", 1, "FLAMINGO1\n", "", false, nullptr},
+      {"user word with repeats", 2, nullptr, "ZADIVIDUR", false, nullptr},
+      {"user word too long", 2, nullptr, "LAZYCOMPUTERKIDS", false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,7 +180,7 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
       board.m_strWordokuWordListPath = FileSystem::ProgramFile("words.fifo");
       ::unlink(board.m_strWordokuWordListPath.c_str());
       ASSERT_EQ(::mkfifo(board.m_strWordokuWordListPath.c_str(), 0644), 0);
-    } else if (list.rfind("/dev/", 0) == 0) {
+    } else if (list.rfind("/", 0) == 0) {
       board.m_strWordokuWordListPath = list;
     } else if (c.list) {
       board.m_strWordokuWordListPath = WriteList(c.list);
@@ -190,6 +192,7 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
     if (c.message) {
       EXPECT_NE(TestHost().messages[0].find("Unable to Read Words File"), std::string::npos);
       EXPECT_NE(TestHost().messages[0].find(board.m_strWordokuWordListPath), std::string::npos);
+      if (c.why) EXPECT_NE(TestHost().messages[0].find(c.why), std::string::npos) << TestHost().messages[0];
     }
   }
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "exchange/ImportBoardDlg.h"
 #include "exchange/logic/ImportScanner.h"
@@ -275,6 +278,54 @@ TEST_F(ImportBoardDlgTest, AFileWithoutBoardsSaysSoAndKeepsTheList) {
   EXPECT_EQ(dialog.BoardCount(), 1);
   ASSERT_EQ(TestHost().messages.size(), 1u);
   EXPECT_EQ(TestHost().messages[0], "Unable to Get Board Data !!!");
+}
+
+TEST_F(ImportBoardDlgTest, WhatIsNoRegularFileIsNamedWithItsReasonAndTheDialogLives) {
+  OpenWith(kEasy9 + "\n");
+  ASSERT_EQ(dialog.BoardCount(), 1);
+  const std::string dir = FileSystem::ProgramDirectory();
+  ASSERT_TRUE(FileSystem::MakeDirectories(dir + "/folder"));
+  ::unlink((dir + "/pipe").c_str());
+  ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* why;
+  };
+  // Before, /dev/zero ended the program (no memory) and the FIFO held the window for good.
+  const Case cases[] = {
+      {"/dev/zero", "Not a Regular File"},
+      {dir + "/pipe", "Not a Regular File"},
+      {dir + "/folder", "Folder, not a File"},
+      {dir + "/absent.txt", "Missing File"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TestHost().Clear();
+    file = c.path;
+    dialog.BrowseButton()->click();
+    ASSERT_EQ(TestHost().messages.size(), 2u);
+    EXPECT_EQ(TestHost().messages[0],
+              "Unable to Read Sudoku File\nThe file " + c.path + " could not be read (" + c.why + ").");
+    EXPECT_EQ(TestHost().messages[1], "Unable to Get Board Data !!!");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.BoardCount(), 1) << "the list stays";
+  }
+}
+
+TEST_F(ImportBoardDlgTest, ClipboardTextBeyondTheBoundIsRefusedAndNotStaged) {
+  const std::string staging = FileSystem::ProgramFile("Clipboard.txt");
+  dialog.m_nSource = CImportBoardDlg::kSourceClipboard;
+  dialog.m_readClipboard = [](std::string& text) {
+    text.assign(FileReader::kMaxBytes + 1, '.');
+    return true;
+  };
+  dialog.show();
+  ASSERT_TRUE(WaitUntil([] { return !TestHost().messages.empty(); }, 3000));
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_EQ(TestHost().messages[0], "The clipboard text could not be read (Larger than 64 MB).");
+  EXPECT_EQ(dialog.BoardCount(), 0);
+  EXPECT_FALSE(FileSystem::FileExists(staging));
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,44 @@ TEST_F(BoardDataFile, AnUnreadableFileIsNeverWrittenOver) {
   ASSERT_TRUE(again.Read(COlderRecordDefaults{}));
   ASSERT_EQ(again.m_records.size(), 1u);
   EXPECT_EQ(again.m_records[0].strName, "New");
+}
+
+TEST_F(BoardDataFile, WhatIsNoRegularFileOrTooLargeIsNamedAndNeverRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* why;
+  };
+  // Before, the FIFO held the program for good and /dev/zero ended it for want of memory.
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "Not a Regular File"},
+      {"a link to an endless device", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+       "Not a Regular File"},
+      {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }, "Folder, not a File"},
+      // Sparse: past the bound without taking the disk space.
+      {"a file past the bound",
+       [](const std::string& at) {
+         std::ofstream(at, std::ios::binary) << "x";
+         std::filesystem::resize_file(at, CBoardDataFile::kMaxFileBytes + 1);
+       },
+       "Larger than 256 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestHost().Clear();
+    std::filesystem::remove_all(path);
+    c.make(path);
+    CBoardDataFile file;
+    EXPECT_FALSE(file.Read(COlderRecordDefaults{}));
+    EXPECT_EQ(file.LastRead(), CBoardDataFile::kCannotRead);
+    ASSERT_EQ(TestHost().messages.size(), 1u);
+    EXPECT_NE(TestHost().messages[0].find(path + "\n" + c.why + "\n"), std::string::npos) << TestHost().messages[0];
+    // A save still refuses to write over what it could not read.
+    TestHost().answer = IDNO;
+    const CBoardRecord board = MakeRecord("New", 9);
+    EXPECT_FALSE(file.Write(&board));
+  }
+  std::filesystem::remove_all(path);
 }
 
 TEST_F(BoardDataFile, AFileNewerThanTheListIsNotWrittenOver) {
