@@ -268,7 +268,7 @@ bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
 
 bool CImportBoardDlg::LoadBoardText(const std::string& text) {
   CImportScan scan = CImportScanner::ScanText(text);
-  const std::string note = scan.RefusalsText();
+  const std::string note = scan.NoteText();
   if (scan.boards.empty()) {
     EngineHost().MessageBox(
         note.empty() ? LoadText(str::kUnableToGetBoardData) : LoadText(str::kUnableToGetBoardData) + "\n" + note,

@@ -96,16 +96,37 @@ std::string CImportRefusal::Text() const {
   return buffer;
 }
 
-std::string CImportScan::RefusalsText() const {
+std::string CImportDrop::Text() const {
+  return FormatText(str::kLineSymbolsDroppedNoBoardFound, {std::to_string(nLine), std::to_string(nSymbols)});
+}
+
+namespace {
+
+// The first few items, one a line, then one line that counts the others.
+template <typename Item>
+std::string ShortList(const std::vector<Item>& items, unsigned moreId) {
   std::string text;
-  const int count = static_cast<int>(refused.size());
-  for (int i = 0; i < count && i < kShownRefusals; ++i) {
+  const int count = static_cast<int>(items.size());
+  for (int i = 0; i < count && i < CImportScan::kShownRefusals; ++i) {
     if (!text.empty()) text += '\n';
-    text += refused[static_cast<std::size_t>(i)].Text();
+    text += items[static_cast<std::size_t>(i)].Text();
   }
-  if (count > kShownRefusals)
-    text += "\n" + FormatText(str::kAndMoreRefusedBoards, {std::to_string(count - kShownRefusals)});
+  if (count > CImportScan::kShownRefusals)
+    text += "\n" + FormatText(moreId, {std::to_string(count - CImportScan::kShownRefusals)});
   return text;
+}
+
+}  // namespace
+
+std::string CImportScan::RefusalsText() const { return ShortList(refused, str::kAndMoreRefusedBoards); }
+
+std::string CImportScan::DropsText() const { return ShortList(dropped, str::kAndMoreLinesWhoseSymbolsWereDropped); }
+
+std::string CImportScan::NoteText() const {
+  std::string text = RefusalsText();
+  const std::string drops = DropsText();
+  if (!text.empty() && !drops.empty()) text += '\n';
+  return text + drops;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,10 +177,25 @@ CImportScan CImportScanner::ScanText(std::string_view text) {
   CImportScan scan;
   std::string accumulator;
   int found = 0;
+  // The text's own line numbers: a line longer than the reader takes comes in several pieces.
+  int lineNumber = 1;
+  std::size_t counted = 0;
   for (std::string_view line : SplitLines(text)) {
+    const auto start = static_cast<std::size_t>(line.data() - text.data());
+    lineNumber += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                              text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+    counted = start;
     if (IsSkippedLine(line)) continue;
     AppendSymbols(line, accumulator);
     const auto length = static_cast<int>(accumulator.size());
+    if (length > kLargeBoardSymbols) {
+      if (!scan.dropped.empty() && scan.dropped.back().nLine == lineNumber)
+        scan.dropped.back().nSymbols += length;
+      else
+        scan.dropped.push_back({lineNumber, length});
+      accumulator.clear();
+      continue;
+    }
     if (length != kSmallBoardSymbols && length != kLargeBoardSymbols) continue;
     ++found;
     CImportedBoard board;

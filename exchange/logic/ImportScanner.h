@@ -4,9 +4,10 @@
 // and most files of the web write them. It needs no window, so every rule is tested on its own.
 //
 // A board is cut off whenever the symbols collected reach exactly 81 or 256 at the end of a line.
-// Two consequences are kept on purpose, because files in the wild are written for them: a title
-// line of letters and digits spoils the board after it, and once more than 256 symbols have
-// piled up no later board is found.
+// A title line of letters and digits spoils the board after it, as files in the wild are written
+// for that rule. Symbols that have piled up past 256 at a line end can no longer make a board:
+// they are dropped, and the scan goes on with the next line, so that one bad line (or a file of
+// "puzzle solution" lines) never silently hides every later board. The note says where.
 
 #include <array>
 #include <string>
@@ -50,15 +51,29 @@ struct CImportRefusal {
   std::string Text() const;
 };
 
+// Symbols dropped at a line end because they had passed 256 without making a board.
+struct CImportDrop {
+  int nLine = 0;     // the line of the text, from 1
+  int nSymbols = 0;  // how many were collected up to the end of that line
+
+  // The line the dialog shows, in the current language.
+  std::string Text() const;
+};
+
 struct CImportScan {
   // A file of hundreds of refused boards must not make a note taller than the screen.
   static constexpr int kShownRefusals = 5;
 
   std::vector<CImportedBoard> boards;
   std::vector<CImportRefusal> refused;
+  std::vector<CImportDrop> dropped;
 
   // The first refusals, one a line, then one line that counts the others; empty without refusals.
   std::string RefusalsText() const;
+  // The same for the dropped symbols.
+  std::string DropsText() const;
+  // What the import note shows: the refusals, then the drops; empty when there is neither.
+  std::string NoteText() const;
 };
 
 class CImportScanner {

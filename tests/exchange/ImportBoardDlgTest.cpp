@@ -280,6 +280,20 @@ TEST_F(ImportBoardDlgTest, AFileWithoutBoardsSaysSoAndKeepsTheList) {
   EXPECT_EQ(TestHost().messages[0], "Unable to Get Board Data !!!");
 }
 
+TEST_F(ImportBoardDlgTest, DroppedSymbolsAreNamedInTheNoteAndTheLaterBoardsListed) {
+  // A file of "puzzle solution" lines followed by a board: before, nothing but "Unable to Get Board Data".
+  const std::string pair = kEasy9 + " " + kSolution + "\n";
+  OpenWith(pair + pair + kEasy9 + "\n");
+  EXPECT_EQ(dialog.BoardCount(), 1);
+  EXPECT_TRUE(dialog.RefusedLabel()->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.RefusedLabel()->text().toStdString(), "Line 2: 324 Symbols Dropped, no Board Found");
+
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(file, pair + pair));
+  dialog.BrowseButton()->click();
+  ASSERT_EQ(TestHost().messages.size(), 1u);
+  EXPECT_EQ(TestHost().messages[0], "Unable to Get Board Data !!!\nLine 2: 324 Symbols Dropped, no Board Found");
+}
+
 TEST_F(ImportBoardDlgTest, WhatIsNoRegularFileIsNamedWithItsReasonAndTheDialogLives) {
   OpenWith(kEasy9 + "\n");
   ASSERT_EQ(dialog.BoardCount(), 1);

@@ -7,11 +7,13 @@
 
 #include "engine/Board.h"
 #include "engine/FileSystem.h"
+#include "engine/Language.h"
 #include "exchange/logic/ImportScanner.h"
 
 namespace {
 
 const std::string kEasy9 = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kSolution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 std::string ReadData(const std::string& name) {
   std::string text;
@@ -105,7 +107,7 @@ TEST(ImportScanner, EdgeCasesOfTheReader) {
       {"a byte order mark before a header", "\xEF\xBB\xBF[Puzzle]\n" + line, 1, 0},
       {"a line beginning with a non-ASCII mark, in UTF-8 or Windows-1252", "\xC2\xA3 1\n\xE9t\xE9 9\n" + line, 1, 0},
       {"a title of a word and a number spoils the board after it", "Puzzle 12\n" + line, 0, 0},
-      {"past 256 symbols no later board is found", std::string(300, '1') + "\n" + line + line, 0, 0},
+      {"symbols past 256 are dropped and the later boards found", std::string(300, '1') + "\n" + line + line, 2, 0},
       {"a board split over lines is cut at a line end only", kEasy9.substr(0, 40) + "\n" + kEasy9.substr(40) + "\n", 1,
        0},
       {"lower-case letters make a letters board", wordoku, 1, 0},
@@ -187,6 +189,65 @@ TEST(ImportScanner, ALongRunOfRefusalsIsSummedUpAfterTheFirstFew) {
       EXPECT_EQ(lines.back(),
                 "... and " + std::to_string(c.refusals - CImportScan::kShownRefusals) + " more refused boards");
   }
+}
+
+TEST(ImportScanner, SymbolsPastTheLargestBoardAreDroppedAtTheLineEndAndNamed) {
+  const std::string line = kEasy9 + "\n";
+  const std::string pair = kEasy9 + " " + kEasy9 + "\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int boards;
+    std::vector<std::pair<int, int>> dropped;  // line, symbols
+  };
+  const std::vector<Case> cases = {
+      // Before, the 80 symbols of line 3 hid every board after them.
+      {"one bad line among seven boards",
+       line + line + kEasy9.substr(1) + "\n" + line + line + line + line,
+       3,
+       {{6, 323}}},
+      // "puzzle solution" lines: 162 symbols a line never make a board of their own.
+      {"puzzle and solution on each line", pair + pair + pair + pair, 0, {{2, 324}, {4, 324}}},
+      {"skipped lines count in the line numbers", "# header\n[Puzzle]\n" + pair + pair + line, 1, {{4, 324}}},
+      // A line longer than the reader takes comes in pieces; it is still one line of the text.
+      {"one very long line", std::string(5000, '1') + "\n" + line, 1, {{1, 5000}}},
+      {"a 16x16 board is not dropped", std::string(256, '.') + "\n" + line, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CImportScan scan = CImportScanner::ScanText(c.text);
+    EXPECT_EQ(static_cast<int>(scan.boards.size()), c.boards);
+    std::vector<std::pair<int, int>> dropped;
+    for (const CImportDrop& drop : scan.dropped) dropped.emplace_back(drop.nLine, drop.nSymbols);
+    EXPECT_EQ(dropped, c.dropped);
+  }
+  // Every board that was found before the symbols piled up is still found, first and in order.
+  const CImportScan scan = CImportScanner::ScanText(line + kSolution + "\n" + pair + pair + line);
+  ASSERT_EQ(scan.boards.size(), 3u);
+  EXPECT_EQ(scan.boards[0].ListRow(), kEasy9);
+  EXPECT_EQ(scan.boards[1].ListRow(), kSolution);
+  EXPECT_EQ(scan.NoteText(), "Line 4: 324 Symbols Dropped, no Board Found");
+}
+
+TEST(ImportScanner, TheNoteListsTheFirstRefusalsAndDropsAndCountsTheRest) {
+  const std::string refused = "K" + kEasy9.substr(1) + "\n";
+  const std::string overflow = std::string(300, '1') + "\n";
+  std::string text = refused;
+  for (int i = 0; i < 8; ++i) text += overflow;
+  const CImportScan scan = CImportScanner::ScanText(text + kEasy9 + "\n");
+  ASSERT_EQ(scan.dropped.size(), 8u);
+  const std::string note = scan.NoteText();
+  std::vector<std::string> lines;
+  for (std::string_view line : CImportScanner::SplitLines(note)) lines.emplace_back(line);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "Board 1 Refused: \"K\" is not a Value of a 9x9 Board", "Line 2: 300 Symbols Dropped, no Board Found",
+                "Line 3: 300 Symbols Dropped, no Board Found", "Line 4: 300 Symbols Dropped, no Board Found",
+                "Line 5: 300 Symbols Dropped, no Board Found", "Line 6: 300 Symbols Dropped, no Board Found",
+                "... and 3 more lines whose symbols were dropped"}));
+  CLanguage::GetLanguage()->SetLanguage("French");
+  EXPECT_EQ(scan.dropped[0].Text(), "Ligne 2 : 300 symboles écartés, aucune grille trouvée");
+  CLanguage::GetLanguage()->SetLanguage("English");
 }
 
 TEST(ImportScanner, ReadsThePublishedFiles) {
