@@ -224,6 +224,15 @@ bool CExportDlg::ConfirmTarget(std::string& path) {
       EngineHost().MessageBox(check.question, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
     return false;
   path = check.path;
+  // Nothing but a file can be overwritten: asking first would only lead to a failed write.
+  if (FileSystem::FileExists(path) && !FileSystem::IsRegularFile(path)) {
+    EngineHost().MessageBox(FileSystem::IsDirectory(path)
+                                ? FormatText(str::kIsAFolderNothingWasExportedPleaseChoose, {path})
+                                : LoadText(str::kTheBoardCouldNotBeExportedTheFile) + "\n" + path + ": " +
+                                      FileSystem::WriteCheckText(FileSystem::WriteCheck::kNotRegularFile),
+                            MB_OK | MB_ICONWARNING);
+    return false;
+  }
   if (FileSystem::FileExists(path) && EngineHost().MessageBox(LoadText(str::kFileAlreadyExistOverwriteExistingFile),
                                                               MB_OKCANCEL | MB_ICONWARNING) != IDOK)
     return false;

@@ -2,6 +2,7 @@
 // tables, round trips through the import scanner, and the three dialogs driven as a user does.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,6 +321,32 @@ TEST_F(Export, QuestionsAnsweredCancelKeepTheDialogOpenAndTheFileWhole) {
 
   Click(dialog->OkButton());
   EXPECT_EQ(FileBytes(path), ClueSymbols(nine, false) + "\r\n");
+}
+
+TEST_F(Export, AFolderOrFifoOfThatNameIsRefusedBeforeTheOverwriteQuestion) {
+  ASSERT_TRUE(FileSystem::MakeDirectories(folder + "/boards.txt"));
+  ASSERT_EQ(::mkfifo((folder + "/pipe.txt").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string message;
+  };
+  // Before, both first asked "File Already Exist !!! Overwrite Existing File ?" and then failed.
+  const Case cases[] = {
+      {"boards.txt", folder + "/boards.txt is a folder: nothing was exported. Please choose another name."},
+      {"pipe.txt",
+       "The board could not be exported; the file was left as it was.\n" + folder + "/pipe.txt: Not a Regular File"},
+  };
+  auto dialog = FileDialog(nine, kLayoutWebFriendly);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost().Clear();
+    dialog->NameEdit()->setText(c.name);
+    Click(dialog->OkButton());
+    ASSERT_EQ(TestHost().messages.size(), 1u);
+    EXPECT_EQ(TestHost().messages[0], c.message);
+    EXPECT_TRUE(dialog->isVisible());
+  }
+  EXPECT_TRUE(FileSystem::IsDirectory(folder + "/boards.txt"));
 }
 
 TEST_F(Export, OptionsChangeThePreviewAndExportAllOfAnUnsolvedBoardSaysWhatItWrites) {
