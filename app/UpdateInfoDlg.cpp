@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 #include "app/UpdateCheck.h"
@@ -23,6 +25,8 @@ namespace {
 
 using ui::Make;
 using ui::Text;
+
+constexpr int kWidestLinkWithoutScreen = 600;
 
 }  // namespace
 
@@ -97,20 +101,32 @@ void CUpdateInfoDlg::FillFromCheck() {
   const ProgramVersion web = m_check.GetWebVersion();
   const bool known = !m_check.IsRunning() && m_check.GetStatus() != kUpdateNoAnswer && !web.IsZero();
   m_pWebVersion->setText(known ? QString::fromStdString(UpdateRules::VersionText(web)) : Text(str::kUnknown));
+  const std::string& reply = m_check.GetReplyText();
+  m_strLink = known && UpdateRules::IsWebLink(reply) ? QString::fromStdString(reply) : QString();
   if (m_check.IsRunning())
     m_pSentence->setText(QStringLiteral("..."));
   else if (m_check.HadNoAddress())
     m_pSentence->setText(Text(str::kNoAddressIsSetForTheUpdateCheck));
   else if (!known)
     m_pSentence->setText(QStringLiteral(" "));
+  else if (m_check.GetStatus() == kUpdateCurrent)
+    m_pSentence->setText(Text(str::kYouAreUsingTheLatestVersionOfTavrune));
+  else if (m_strLink.isEmpty())
+    // Without a link to click, the sentence asks for no click.
+    m_pSentence->setText(Text(str::kANewVersionIsAvailableFromInternet));
   else
-    m_pSentence->setText(Text(m_check.GetStatus() == kUpdateCurrent ? str::kYouAreUsingTheLatestVersionOfTavrune
-                                                                    : str::kANewVersionIsAvailableFromInternetPlease));
+    m_pSentence->setText(Text(str::kANewVersionIsAvailableFromInternetPlease));
+  ShowLink();
+}
 
-  const std::string& reply = m_check.GetReplyText();
-  m_strLink = known && UpdateRules::IsWebLink(reply) ? QString::fromStdString(reply) : QString();
-  QString caption = m_strLink;
+void CUpdateInfoDlg::ShowLink() {
+  // A reply of 512 characters would make the dialog wider than the screen: the caption is cut in
+  // the middle to half the screen's width, and the whole address stays in the tool tip and the click.
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int widest = shown ? shown->availableGeometry().width() / 2 : kWidestLinkWithoutScreen;
+  QString caption = m_pLink->fontMetrics().elidedText(m_strLink, Qt::ElideMiddle, widest);
   m_pLink->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+  m_pLink->setToolTip(m_strLink);
   m_pLink->setVisible(!m_strLink.isEmpty());
 }
 

@@ -46,6 +46,8 @@ class CUpdateInfoDlg : public CBannerDialog {
  private:
   // Shows what the check found.
   void FillFromCheck();
+  // The link's caption, cut to fit the screen.
+  void ShowLink();
   void OnLinkClicked();
 
   CUpdateCheck& m_check;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QThread>
@@ -22,6 +23,7 @@
 #include "app/UpdateInfoDlg.h"
 #include "app/logic/MainMenu.h"
 #include "controls/ShadeButton.h"
+#include "engine/Language.h"
 #include "engine/Registry.h"
 #include "support/TestHost.h"
 #include "support/WaitUntil.h"
@@ -74,6 +76,42 @@ TEST_F(UpdateInfoDlgTest, ANewerVersionShowsItsLetterTheSentenceAndTheLink) {
   EXPECT_EQ(Str(dialog.LinkButton()->text()), "https://www.harlox.com/download?v=2.7&&os=linux");
   dialog.LinkButton()->click();
   EXPECT_EQ(Str(opened), "https://www.harlox.com/download?v=2.7&os=linux");
+}
+
+TEST_F(UpdateInfoDlgTest, ANewerVersionWithoutAWebLinkAsksForNoClick) {
+  for (const char* body : {"2|7|3|see the forum", "2|7|3|", "2|7|3|ftp://www.harlox.com/"}) {
+    SCOPED_TRACE(body);
+    Answered(body);
+    CUpdateInfoDlg dialog(m_check, false);
+    dialog.InitDialog();
+    EXPECT_EQ(Str(dialog.SentenceLabel()->text()), "A new Version is Available from Internet.");
+    EXPECT_TRUE(dialog.LinkButton()->isHidden());
+  }
+  CLanguage::GetLanguage()->SetLanguage("Dutch");
+  CUpdateInfoDlg dialog(m_check, false);
+  dialog.InitDialog();
+  EXPECT_EQ(Str(dialog.SentenceLabel()->text()), "Er is een nieuwe versie beschikbaar op internet.");
+  CLanguage::GetLanguage()->SetLanguage("English");
+}
+
+TEST_F(UpdateInfoDlgTest, ALongLinkIsCutToFitTheScreenAndStillOpensWhole) {
+  // A reply of 512 bytes: before, its caption made the dialog 3,735 pixels wide.
+  const std::string start = "2|7|3|";
+  const std::string link = "https://www.harlox.com/download?" + std::string(512 - start.size() - 32, 'q');
+  Answered(QByteArray::fromStdString(start + link));
+  CUpdateInfoDlg dialog(m_check, false);
+  QString opened;
+  dialog.SetLinkOpener([&](const QString& target) { opened = target; });
+  dialog.InitDialog();
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QRect screen = dialog.screen()->availableGeometry();
+  EXPECT_LE(dialog.width(), screen.width());
+  EXPECT_LE(dialog.LinkButton()->width(), screen.width() / 2 + 40);
+  EXPECT_TRUE(dialog.LinkButton()->text().startsWith(QStringLiteral("https://www.harlox.com/")));
+  EXPECT_EQ(Str(dialog.LinkButton()->toolTip()), link);
+  dialog.LinkButton()->click();
+  EXPECT_EQ(Str(opened), link);
 }
 
 TEST_F(UpdateInfoDlgTest, UpToDateSaysSoAndAnythingButAWebAddressShowsNoLink) {
