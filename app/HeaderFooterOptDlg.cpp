@@ -113,7 +113,7 @@ CHeaderFooterOptDlg::CHeaderFooterOptDlg(CBoard* board, bool header, QWidget* pa
 
 void CHeaderFooterOptDlg::LocalizeControls() {
   m_pSetupGroup->setTitle(Text(m_bHeader ? str::kHeaderSetup : str::kFooterSetup, kModePadded));
-  for (int k = 0; k < options::kHeaderFooterObjectCount; ++k) m_objects[k]->setText(Text(kObjectText[k]));
+  for (int k = 0; k < options::kHeaderFooterObjectCount; ++k) m_objects[k]->setText(ui::Caption(kObjectText[k]));
   m_pAttrGroup->setTitle(Text(str::kObjectAttributes, kModePadded));
   m_pTextLabel->setText(Text(str::kText, kModeColon));
   m_pAlignLabel->setText(Text(str::kAlignment, kModeColon));
