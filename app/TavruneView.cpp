@@ -12,6 +12,7 @@
 #include "app/logic/BoardLayout.h"
 #include "app/logic/ViewInput.h"
 #include "controls/PrintHeaderFooter.h"
+#include "controls/ScrollBarStyle.h"
 #include "engine/BoardSolver.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
@@ -87,6 +88,9 @@ bool IsViewKey(int key) {
 CTavruneView::CTavruneView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::NoFrame);
+  auto* barStyle = new CScrollBarStyle(this);
+  barStyle->Apply(horizontalScrollBar());
+  barStyle->Apply(verticalScrollBar());
 }
 
 CTavruneView::~CTavruneView() = default;
@@ -185,18 +189,33 @@ void CTavruneView::OnSize(int cx, int cy) {
 }
 
 void CTavruneView::OnPrepareDC() {
+  // Above 100 % the board outgrows the view at least one way. Bars that come and go with the
+  // ranges would change the client size and with it the layout and the ranges again, so both
+  // stay for as long as the zoom does. The policy goes first: a change lays the board out anew
+  // for the client it leaves.
+  const Qt::ScrollBarPolicy bars = m_pBoard->m_nZoomRatio > 100 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  setHorizontalScrollBarPolicy(bars);
+  setVerticalScrollBarPolicy(bars);
+  BoardGeometry& g = m_pBoard->m_geometry;
   const int cw = viewport()->width(), ch = viewport()->height();
-  m_pBoard->m_geometry.nZoomedWidth = m_pBoard->m_nZoomRatio * cw / 100;
-  m_pBoard->m_geometry.nZoomedHeight = m_pBoard->m_nZoomRatio * ch / 100;
-  horizontalScrollBar()->setRange(0, std::max(0, m_pBoard->m_geometry.nZoomedWidth - cw));
-  horizontalScrollBar()->setPageStep(cw);
-  verticalScrollBar()->setRange(0, std::max(0, m_pBoard->m_geometry.nZoomedHeight - ch));
-  verticalScrollBar()->setPageStep(ch);
-  // A notch of the wheel (three lines) moves the board by about one cell, as the cursor does.
-  const int line = std::max(1, m_pBoard->m_geometry.nCellSize / 3);
-  horizontalScrollBar()->setSingleStep(line);
-  verticalScrollBar()->setSingleStep(line);
+  g.nZoomedWidth = m_pBoard->m_nZoomRatio * cw / 100;
+  g.nZoomedHeight = m_pBoard->m_nZoomRatio * ch / 100;
+  // The board keeps the blank of its tighter side on all four: the zoomed area beyond it is
+  // nothing to scroll to.
+  const int margin = std::max(0, std::min(g.nBoardLeft, g.nBoardTop));
+  const ViewInput::ScrollSpan across = ViewInput::ScrollRange(g.nBoardLeft, g.nBoardRight, margin, cw);
+  const ViewInput::ScrollSpan down = ViewInput::ScrollRange(g.nBoardTop, g.nBoardBottom, margin, ch);
+  SetScrollSpan(*horizontalScrollBar(), across.nFirst, across.nLast, cw);
+  SetScrollSpan(*verticalScrollBar(), down.nFirst, down.nLast, ch);
   StoreScrollPosition();
+}
+
+void CTavruneView::SetScrollSpan(QScrollBar& bar, int first, int last, int page) {
+  bar.setRange(first, last);
+  bar.setPageStep(page);
+  // A notch of the wheel (three lines) moves the board by about one cell, as the cursor does.
+  bar.setSingleStep(std::max(1, m_pBoard->m_geometry.nCellSize / 3));
+  bar.setEnabled(last > first);
 }
 
 void CTavruneView::StoreScrollPosition() {
@@ -231,6 +250,12 @@ void CTavruneView::paintEvent(QPaintEvent* /*event*/) {
 void CTavruneView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   OnSize(viewport()->width(), viewport()->height());
+}
+
+bool CTavruneView::viewportEvent(QEvent* event) {
+  // The client changes size without the view doing so when its bars come or go.
+  if (event->type() == QEvent::Resize) OnSize(viewport()->width(), viewport()->height());
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CTavruneView::scrollContentsBy(int /*dx*/, int /*dy*/) {
@@ -357,9 +382,10 @@ void CTavruneView::ScrollToCursor() {
   StoreScrollPosition();
   const CRect& r = board.m_geometry.cellRect[board.m_cursor.nY][board.m_cursor.nX];
   const int cw = viewport()->width(), ch = viewport()->height();
-  const int x = ViewInput::ScrollToShow(board.m_nScrollX, cw, board.m_geometry.nZoomedWidth, board.m_geometry.nCellSize,
-                                        r.left, r.right);
-  const int y = ViewInput::ScrollToShow(board.m_nScrollY, ch, board.m_geometry.nZoomedHeight,
+  // The bars end where the board's margin does; setValue keeps the positions inside them.
+  const int x = ViewInput::ScrollToShow(board.m_nScrollX, cw, horizontalScrollBar()->maximum() + cw,
+                                        board.m_geometry.nCellSize, r.left, r.right);
+  const int y = ViewInput::ScrollToShow(board.m_nScrollY, ch, verticalScrollBar()->maximum() + ch,
                                         board.m_geometry.nCellSize, r.top, r.bottom);
   horizontalScrollBar()->setValue(x);
   verticalScrollBar()->setValue(y);

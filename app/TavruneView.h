@@ -23,6 +23,7 @@ class CSolveStep;
 class CSolveStats;
 class CTechHierarchy;
 class QPainter;
+class QScrollBar;
 
 // What the view asks of the main dialog. Every member has a harmless default, so a window that
 // hosts the view overrides only what it has.
@@ -144,6 +145,7 @@ class CTavruneView : public QAbstractScrollArea, public IHostWindow {
   bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -174,6 +176,7 @@ class CTavruneView : public QAbstractScrollArea, public IHostWindow {
   void RepaintCell(int col, int row);
   void ScrollToCursor();
   void StoreScrollPosition();
+  void SetScrollSpan(QScrollBar& bar, int first, int last, int page);
   void DeleteCursorValue();
   void ClearHintFromClick();
   void PrintOneBoard(QPainter& dc, const QRect& rect, int layoutCode);

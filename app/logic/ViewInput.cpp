@@ -64,6 +64,14 @@ int ScrollToShow(int pos, int clientSize, int zoomedSize, int cellSize, int lo, 
   return pos;
 }
 
+ScrollSpan ScrollRange(int boardStart, int boardEnd, int margin, int clientSize) {
+  const int first = std::max(0, boardStart - margin);
+  const int last = boardEnd + margin - clientSize;
+  if (last > first) return {first, last};
+  const int centred = std::max(0, (boardStart + boardEnd - clientSize) / 2);
+  return {centred, centred};
+}
+
 int FindInSelection(const CBoard& board, int col, int row) {
   for (int i = 0; i < board.m_nSelCount; ++i)
     if (board.m_nSelX[i] == col && board.m_nSelY[i] == row) return i;

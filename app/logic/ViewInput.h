@@ -31,6 +31,15 @@ void MoveCursor(int N, CursorMove move, int& col, int& row);
 // when the cell is already visible.
 int ScrollToShow(int pos, int clientSize, int zoomedSize, int cellSize, int lo, int hi);
 
+// The scroll positions on one axis, first to last. A board longer than the client scrolls from the
+// margin before it to the margin after it, never over the blank rest of the zoomed area; a board
+// that fits has the one position that centres it (0 when the zoomed area is the smaller).
+struct ScrollSpan {
+  int nFirst = 0;
+  int nLast = 0;
+};
+ScrollSpan ScrollRange(int boardStart, int boardEnd, int margin, int clientSize);
+
 // The place of a cell in the board's selection, -1 when not selected.
 int FindInSelection(const CBoard& board, int col, int row);
 // Removes the entry at index; the entries after it move up one place.

@@ -62,6 +62,28 @@ TEST(ViewInputTest, ScrollBringsTheCellIntoView) {
   EXPECT_EQ(ScrollToShow(390, 200, 600, 40, 560, 600), 400);
 }
 
+TEST(ViewInputTest, ScrollRangeCoversTheBoardAndItsMarginOnly) {
+  const struct {
+    int start, end, margin, client, first, last;
+  } cases[] = {
+      // A 200 % board of 1104 pixels centred 94 pixels into a zoomed width of 1292: the view scrolls
+      // from its margin before the board to its margin after it, not over the 94-pixel bands.
+      {94, 1198, 18, 646, 76, 570},
+      {18, 1122, 18, 570, 0, 570},
+      // A board that fits is centred, also when the zoomed area is wider than the client.
+      {283, 967, 18, 1000, 125, 125},
+      // Below 100 % the zoomed area is smaller than the client: the board stays where it is drawn.
+      {40, 240, 6, 560, 0, 0},
+      // No board laid out yet.
+      {0, 0, 0, 500, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const ScrollSpan span = ScrollRange(c.start, c.end, c.margin, c.client);
+    EXPECT_EQ(span.nFirst, c.first) << c.start << ".." << c.end << " in " << c.client;
+    EXPECT_EQ(span.nLast, c.last) << c.start << ".." << c.end << " in " << c.client;
+  }
+}
+
 struct SelectionBoard {
   SelectionBoard() { board->m_nSize = 9; }
   std::vector<std::pair<int, int>> Cells() const {
