@@ -21,10 +21,21 @@ class CDefaultHost final : public IEngineHost {
 
 CDefaultHost g_defaultHost;
 IEngineHost* g_host = nullptr;
+// The host of a worker thread of a long run, which must never pump the program's messages.
+thread_local IEngineHost* t_threadHost = nullptr;
 
 }  // namespace
 
-IEngineHost& EngineHost() { return g_host ? *g_host : g_defaultHost; }
+IEngineHost& EngineHost() {
+  if (t_threadHost) return *t_threadHost;
+  return g_host ? *g_host : g_defaultHost;
+}
+
+IEngineHost* SetThreadEngineHost(IEngineHost* host) {
+  IEngineHost* previous = t_threadHost;
+  t_threadHost = host;
+  return previous;
+}
 
 IEngineHost* SetEngineHost(IEngineHost* host) {
   IEngineHost* previous = g_host;
@@ -34,7 +45,7 @@ IEngineHost* SetEngineHost(IEngineHost* host) {
 
 bool PumpMessagesThrottled() {
   using Clock = std::chrono::steady_clock;
-  static Clock::time_point last{};
+  static thread_local Clock::time_point last{};
   const Clock::time_point now = Clock::now();
   if (now - last < std::chrono::milliseconds(5)) return true;
   last = now;

@@ -62,6 +62,9 @@ class IEngineHost {
 IEngineHost& EngineHost();
 // Installs a host (not owned; null restores the default). Returns the previous one.
 IEngineHost* SetEngineHost(IEngineHost* host);
+// Installs a host for the calling thread alone, ahead of the program's (not owned; null removes
+// it): the worker threads of a long run answer the engine through it. Returns the previous one.
+IEngineHost* SetThreadEngineHost(IEngineHost* host);
 
 // Pumps through the host, but only when a few milliseconds have passed since the last pump, so
 // that a search calling it at every node is not slowed down by it. Returns false when the program

@@ -26,4 +26,25 @@ void InjectSeed(std::uint32_t seed);
 void ClearInjectedSeed();
 bool IsSeedInjected();
 
+// The jobs of a long run draw each from a stream of their own, so that what job k gives does not
+// depend on which thread runs it or on the jobs before it: with an injected seed a run gives the
+// same boards on one thread as on many. RunSeed is drawn once per run (from the injected sequence,
+// else from the clock), JobSeed gives job k its stream's seed.
+std::uint32_t RunSeed();
+std::uint32_t JobSeed(std::uint32_t runSeed, std::uint64_t job);
+
+// While one lives, this thread's draws come from the stream it started (the seeding calls above
+// leave the stream alone).
+class CStream {
+ public:
+  explicit CStream(std::uint32_t seed);
+  ~CStream();
+  CStream(const CStream&) = delete;
+  CStream& operator=(const CStream&) = delete;
+
+ private:
+  bool m_bOuter;
+  std::uint32_t m_nOuterState;
+};
+
 }  // namespace Random

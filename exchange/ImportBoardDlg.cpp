@@ -373,19 +373,19 @@ void CImportBoardDlg::OnBatchProcessing() {
   m_pProgress->setRange(0, static_cast<int>(boards.size()));
   m_pProgress->setValue(0);
   m_pProgress->show();
+  // The boards are solved on worker threads; this thread writes the report and keeps the window
+  // alive meanwhile.
   QElapsedTimer sincePump;
   sincePump.start();
+  run->SetIdle([&] {
+    if (sincePump.elapsed() >= kPumpIntervalMs) {
+      QCoreApplication::processEvents();
+      sincePump.restart();
+    }
+  });
   std::string error;
   const bool written = run->Run(
-      boards, BatchFilePath(),
-      [&](int k) {
-        m_pProgress->setValue(k);
-        if (sincePump.elapsed() >= kPumpIntervalMs) {
-          QCoreApplication::processEvents();
-          sincePump.restart();
-        }
-      },
-      &error);
+      boards, BatchFilePath(), [&](int k) { m_pProgress->setValue(k); }, &error);
   m_pProgress->hide();
   SetBatchRunning(false);
   // A failed run must not offer the previous run's file as its result.

@@ -89,6 +89,8 @@ class CImportBoardDlg : public CBannerDialog {
   std::function<void(const std::string& path)> m_showResults;
   // The batch run's clock; empty for the steady clock.
   std::function<unsigned()> m_batchTicks;
+  // Tests: called on the window's thread as each board of a batch is written (k from 1).
+  std::function<void(int k)> m_onBatchBoard;
 
  protected:
   bool OnInitDialog() override;

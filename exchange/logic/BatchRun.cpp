@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
 #include "engine/TextFile.h"
+#include "engine/WorkerPool.h"
 #include "exchange/logic/ImportScanner.h"
 
 namespace {
@@ -139,63 +141,107 @@ std::vector<std::string> CBatchRun::TechniqueLines(const CSolveStats& totals) {
   return lines;
 }
 
+namespace {
+
+// What solving one board gives, to be written in the board's turn.
+struct BoardOutcome {
+  bool solved = false;
+  unsigned elapsed = 0;
+  int level = 0;
+  int rating = 0;
+  std::vector<std::string> grid;
+  std::unique_ptr<CSolveStats> stats;
+};
+
+// A worker's own board and solver.
+struct WorkBench {
+  std::unique_ptr<CBoard> board = std::make_unique<CBoard>();
+  std::unique_ptr<CBoardSolver> solver = std::make_unique<CBoardSolver>();
+};
+
+}  // namespace
+
 bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std::string& path, const Progress& progress,
                     std::string* error) {
   m_nSolved = 0;
   m_totals.Reset();
-  auto work = std::make_unique<CBoard>();
-  auto solver = std::make_unique<CBoardSolver>();
-  solver->m_pBoard = work.get();
-  solver->m_activeHierarchy = m_hierarchy;
+  const int n = static_cast<int>(boards.size());
+  const int workers = std::max(1, std::min(m_nThreads > 0 ? m_nThreads : WorkerThreadCount(), n));
+  // Boards and solvers read the settings as they are made: that happens here, not on the workers.
+  std::vector<WorkBench> benches(static_cast<std::size_t>(workers));
+  for (WorkBench& bench : benches) {
+    bench.solver->m_pBoard = bench.board.get();
+    bench.solver->m_activeHierarchy = m_hierarchy;
+  }
+  // The workers read the clock too; a clock of a test need not be safe for that.
+  std::mutex tickMutex;
+  const auto ticks = [&] {
+    std::lock_guard lock(tickMutex);
+    return m_ticks();
+  };
 
-  const unsigned start = m_ticks();
+  const unsigned start = ticks();
   CReportFile file;
   if (!file.Create(path)) {
     if (error) *error = CreateFailure(path, file.Reason());
     return false;
   }
 
-  const int n = static_cast<int>(boards.size());
-  unsigned sum = 0, largest = 0, smallest = kMinTimeStart;
-  auto scratch = std::make_unique<CSolveStats>();
-  for (int k = 1; k <= n; ++k) {
-    if (progress) progress(k);
-    PrepareWorkBoard(*solver, *work, *boards[static_cast<std::size_t>(k - 1)]);
-    const unsigned t0 = m_ticks();
-    std::vector<std::string> lines = {Format("%s #%d", LoadText(str::kBoard).c_str(), k)};
-
-    scratch->Reset();
-    int result = solver->SolveByTechniques(scratch.get());
+  const auto solve = [&](int worker, std::int64_t k) {
+    CBoardSolver& solver = *benches[static_cast<std::size_t>(worker)].solver;
+    CBoard& work = *benches[static_cast<std::size_t>(worker)].board;
+    PrepareWorkBoard(solver, work, *boards[static_cast<std::size_t>(k - 1)]);
+    BoardOutcome outcome;
+    outcome.stats = std::make_unique<CSolveStats>();
+    const unsigned t0 = ticks();
+    int result = solver.SolveByTechniques(outcome.stats.get());
     if (result != kSolveFound) {
-      solver->ResetSolvedCells();
-      if (solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound) {
-        scratch->Reset();
-        result = solver->SolveByTechniques(scratch.get());
+      solver.ResetSolvedCells();
+      if (solver.SolveByBruteForce(kBruteForceUnique) == kSolveFound) {
+        outcome.stats->Reset();
+        result = solver.SolveByTechniques(outcome.stats.get());
       }
     }
+    outcome.solved = result == kSolveFound;
+    if (outcome.solved) {
+      outcome.elapsed = ticks() - t0;
+      outcome.level = solver.SetLevelFromRating();
+      outcome.rating = work.m_nRating;
+    }
+    outcome.grid = GridLines(work);
+    return outcome;
+  };
 
-    const bool solved = result == kSolveFound;
-    if (solved) {
+  unsigned sum = 0, largest = 0, smallest = kMinTimeStart;
+  const auto write = [&](std::int64_t k, BoardOutcome& outcome) {
+    std::vector<std::string> lines = {Format("%s #%d", LoadText(str::kBoard).c_str(), static_cast<int>(k))};
+    if (outcome.solved) {
       ++m_nSolved;
-      const unsigned elapsed = m_ticks() - t0;
-      sum += elapsed;
-      largest = std::max(largest, elapsed);
-      smallest = std::min(smallest, elapsed);
-      const int level = solver->SetLevelFromRating();
+      sum += outcome.elapsed;
+      largest = std::max(largest, outcome.elapsed);
+      smallest = std::min(smallest, outcome.elapsed);
       lines.push_back(Format("%s: %s   %s: %d", LoadText(str::kDifficultyLevel).c_str(),
-                             LoadText(kStrLevelNameBase + static_cast<unsigned>(level)).c_str(),
-                             LoadText(str::kBoardScore).c_str(), work->m_nRating));
-      lines.push_back(Format("%s: %ld ms", LoadText(str::kSolvingTime).c_str(), static_cast<long>(elapsed)));
+                             LoadText(kStrLevelNameBase + static_cast<unsigned>(outcome.level)).c_str(),
+                             LoadText(str::kBoardScore).c_str(), outcome.rating));
+      lines.push_back(Format("%s: %ld ms", LoadText(str::kSolvingTime).c_str(), static_cast<long>(outcome.elapsed)));
     }
     lines.push_back(PadTo(LoadText(str::kOriginalBoard), kColumnWidth) +
-                    LoadText(solved ? str::kSolvedBoard : str::kUnSolvedBoard));
-    m_totals.Accumulate(*scratch);
-    for (std::string& line : GridLines(*work)) lines.push_back(std::move(line));
+                    LoadText(outcome.solved ? str::kSolvedBoard : str::kUnSolvedBoard));
+    m_totals.Accumulate(*outcome.stats);
+    for (std::string& line : outcome.grid) lines.push_back(std::move(line));
     lines.emplace_back();
     file.Write(lines);
-  }
+    if (progress) progress(static_cast<int>(k));
+    return true;
+  };
 
-  const unsigned total = m_ticks() - start;
+  CWorkerPool<BoardOutcome> pool(workers);
+  pool.Run(n, solve, write, [this] {
+    if (m_idle) m_idle();
+    return true;
+  });
+
+  const unsigned total = ticks() - start;
   file.Write(GlobalLines(m_nSolved, n, total, sum, smallest, largest));
   file.Write(TechniqueLines(m_totals));
   if (!file.Finish()) {

@@ -25,12 +25,18 @@ class CBatchRun {
 
   // Milliseconds from an arbitrary start; tests give a clock of their own.
   using TickSource = std::function<unsigned()>;
-  // Called with k (1..n) before board k is solved.
+  // Called on the calling thread with k (1..n) once board k is written.
   using Progress = std::function<void(int k)>;
+  // Called on the calling thread every few milliseconds while the boards are solved.
+  using Idle = std::function<void()>;
 
   explicit CBatchRun(const CTechHierarchy& hierarchy);
 
   void SetTickSource(TickSource ticks) { m_ticks = std::move(ticks); }
+  void SetIdle(Idle idle) { m_idle = std::move(idle); }
+  // The boards are solved on this many threads, each with a board and solver of its own (0: as
+  // many as WorkerThreadCount gives). The report is the same whatever the count, times aside.
+  void SetThreads(int threads) { m_nThreads = threads; }
   // Solves the boards in order and writes the report to path. The file is written under a
   // temporary name and takes its place only when the whole report is in it, so a failure leaves
   // the file of the previous run as it was; error then names the file.
@@ -52,6 +58,8 @@ class CBatchRun {
  private:
   CTechHierarchy m_hierarchy;
   TickSource m_ticks;
+  Idle m_idle;
+  int m_nThreads = 0;
   int m_nSolved = 0;
   CSolveStats m_totals;
 };

@@ -154,11 +154,15 @@ TEST_F(ImportBoardDlgTest, BatchOfSelectedBoardsWritesTheReport) {
   OpenWith(kEasy9 + "\n" + WithHoles(kSolution, {0}) + "\n" + WithHoles(kSolution, {0, 80}) + "\n");
   auto now = std::make_shared<unsigned>(0);
   bool buttonsLiveDuringRun = false;
-  dialog.m_batchTicks = [&, now] {
+  dialog.m_onBatchBoard = [&](int) {
     buttonsLiveDuringRun = buttonsLiveDuringRun || dialog.BrowseButton()->isEnabled() ||
                            dialog.CancelButton()->isEnabled() || dialog.BoardList()->isEnabled();
     // A close asked for during the run waits for its end.
     dialog.reject();
+  };
+  // The workers read the clock: one thread keeps its readings where the expected file has them.
+  setenv("TAVRUNE_THREADS", "1", 1);
+  dialog.m_batchTicks = [now] {
     const unsigned value = *now;
     *now += 10;
     return value;
@@ -167,6 +171,7 @@ TEST_F(ImportBoardDlgTest, BatchOfSelectedBoardsWritesTheReport) {
   EXPECT_TRUE(dialog.BatchButton()->isEnabled());
   EXPECT_FALSE(dialog.ImportButton()->isEnabled());
   dialog.BatchButton()->click();
+  unsetenv("TAVRUNE_THREADS");
 
   EXPECT_FALSE(buttonsLiveDuringRun);
   EXPECT_TRUE(dialog.isVisible());

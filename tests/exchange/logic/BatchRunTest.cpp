@@ -60,9 +60,12 @@ struct BatchRunTest : ::testing::Test {
   std::string dir = MakeTempDir("batch");
   std::string path = dir + "/" + CBatchRun::kFileName;
 
-  std::string RunBoards(const std::vector<CImportedBoard>& boards, std::vector<int>* progress = nullptr) {
+  // threads 0: as many as TAVRUNE_THREADS or the machine gives.
+  std::string RunBoards(const std::vector<CImportedBoard>& boards, std::vector<int>* progress = nullptr,
+                        int threads = 0) {
     CBatchRun run(StandardHierarchy());
     run.SetTickSource(SteppingClock());
+    run.SetThreads(threads);
     std::vector<const CImportedBoard*> pointers;
     for (const CImportedBoard& board : boards) pointers.push_back(&board);
     std::string error;
@@ -106,7 +109,8 @@ std::vector<CImportedBoard> BoardsOfFile(const std::string& path) {
 TEST_F(BatchRunTest, TwoSolvedBoardsGiveTheFileByteForByte) {
   std::vector<int> progress;
   const std::vector<CImportedBoard> boards = {Board(WithHoles(kSolution, {0})), Board(WithHoles(kSolution, {0, 80}))};
-  const std::string text = RunBoards(boards, &progress);
+  // One thread: the stepping clock's readings then fall as they do in this file.
+  const std::string text = RunBoards(boards, &progress, 1);
   std::string expected;
   ASSERT_TRUE(FileSystem::ReadWholeFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/batch-two-solved.txt", expected));
   EXPECT_EQ(text, expected);
@@ -215,6 +219,43 @@ TEST_F(BatchRunTest, EachBoardIsSolvedAsIfItWereAlone) {
     EXPECT_TRUE(differing.empty()) << file << ": " << differing.size() << " of " << set.size()
                                    << " boards differ from their lone run, the first board " << differing.front();
   }
+}
+
+// The report with every time in it blanked out.
+std::string WithoutTimes(const std::string& report) {
+  std::string out;
+  for (const std::string& line : Lines(report)) {
+    const std::size_t colon = line.find(": ");
+    const bool time = line.find(" ms") != std::string::npos || line.find(" msec") != std::string::npos;
+    out += (time && colon != std::string::npos ? line.substr(0, colon) : line) + "\n";
+  }
+  return out;
+}
+
+TEST_F(BatchRunTest, ManyThreadsWriteTheReportOfOneThreadTimesAside) {
+  std::vector<CImportedBoard> boards = BoardsOfFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt");
+  // An unsolvable board and a 16x16 one among them, and the board that once read a stale solution.
+  std::string clash = WithHoles(kSolution, {0});
+  clash[1] = '5';
+  boards.insert(boards.begin() + 3, Board(clash));
+  for (const CImportedBoard& board : BoardsOfFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt"))
+    boards.insert(boards.begin() + 10, board);
+  for (const CImportedBoard& board : BoardsOfFile(std::string(TAVRUNE_TEST_DATA_DIR) + "/batch-stale-guess.txt"))
+    boards.push_back(board);
+
+  std::vector<std::string> reports;
+  for (const char* threads : {"1", "4", "16"}) {
+    setenv("TAVRUNE_THREADS", threads, 1);
+    std::vector<int> progress;
+    reports.push_back(WithoutTimes(RunBoards(boards, &progress)));
+    std::vector<int> inOrder(boards.size());
+    for (std::size_t k = 0; k < inOrder.size(); ++k) inOrder[k] = static_cast<int>(k) + 1;
+    EXPECT_EQ(progress, inOrder) << threads << " threads";
+  }
+  unsetenv("TAVRUNE_THREADS");
+  EXPECT_EQ(reports[1], reports[0]);
+  EXPECT_EQ(reports[2], reports[0]);
+  EXPECT_NE(reports[0].find("UnSolved Board"), std::string::npos);
 }
 
 }  // namespace
