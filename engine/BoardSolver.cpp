@@ -1,5 +1,7 @@
 #include "engine/BoardSolver.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 
 #include "engine/Language.h"
@@ -127,6 +129,39 @@ void CBoardSolver::RemoveFromPeers(int x, int y, int bit, bool includeSelf) {
 int CBoardSolver::RecomputeCandidates() {
   CellGrid& grid = m_pBoard->m_grid;
   const int N = m_pBoard->m_nSize;
+  const int B = m_pBoard->m_nBoxSize;
+  // Without two equal values in a unit the sweep below leaves each cell the digits that no peer
+  // holds, and a placed cell its own value too: the units' digits give that at once. Every board
+  // that is loaded and searched takes this road.
+  std::array<int, kMaxGrid> rows{}, columns{}, boxes{};
+  bool clash = false;
+  for (int x = 0; x < N && !clash; ++x) {
+    for (int y = 0; y < N; ++y) {
+      const int v = grid[x][y].value;
+      if (v <= 0) continue;
+      const int bit = DigitBit(v);
+      const int box = (y / B) * B + x / B;
+      if (v > N || ((rows[y] | columns[x] | boxes[box]) & bit)) {
+        clash = true;
+        break;
+      }
+      rows[y] |= bit;
+      columns[x] |= bit;
+      boxes[box] |= bit;
+    }
+  }
+  if (!clash) {
+    for (int x = 0; x < N; ++x) {
+      for (int y = 0; y < N; ++y) {
+        CBoardCell& cell = grid[x][y];
+        const int mask = (FullMask(N) & ~(rows[y] | columns[x] | boxes[(y / B) * B + x / B])) |
+                         (cell.value > 0 ? DigitBit(cell.value) : 0);
+        cell.candidates = mask;
+        cell.count = std::popcount(static_cast<unsigned>(mask));
+      }
+    }
+    return 1;
+  }
   for (int x = 0; x < N; ++x) {
     for (int y = 0; y < N; ++y) {
       grid[x][y].candidates = FullMask(N);

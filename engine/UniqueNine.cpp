@@ -108,27 +108,28 @@ constexpr std::array<std::uint16_t, 512> MakeLockedSegments() {
 }
 constexpr std::array<std::uint16_t, 512> kLockedSegments = MakeLockedSegments();
 
-// The same for the cells of a band: the kept segments spread to their three cells each.
+// Which segments of a band hold a place, read off the band in a few operations: the first cell of
+// each segment gathers its three, and the rows fold onto each other, so that bit 3 * box + row
+// tells segment (row, box).
+constexpr int SegmentIndex(Band v) {
+  const Band t = (v | v >> 1 | v >> 2) & 0x1249249;
+  return static_cast<int>((t | t >> 8 | t >> 16) & 0x1FF);
+}
+
+// The cells of a band that locked candidates keep, by the segment index of the band.
 constexpr std::array<Band, 512> MakeLocked() {
   std::array<Band, 512> keep{};
-  for (int occupied = 0; occupied < 512; ++occupied) {
+  for (int index = 0; index < 512; ++index) {
+    int occupied = 0;
+    for (int row = 0; row < 3; ++row)
+      for (int box = 0; box < 3; ++box)
+        if (index & (1 << (3 * box + row))) occupied |= 1 << (3 * row + box);
     for (int segment = 0; segment < 9; ++segment)
-      if (kLockedSegments[occupied] & (1 << segment)) keep[occupied] |= Band{7} << (3 * segment);
+      if (kLockedSegments[occupied] & (1 << segment)) keep[index] |= Band{7} << (3 * segment);
   }
   return keep;
 }
 constexpr std::array<Band, 512> kLocked = MakeLocked();
-
-// Which segments of a band hold a place: bit 3 * row + box.
-constexpr int Segments(Band v) {
-  const Band t = (v | v >> 1 | v >> 2) & 0x1249249;
-  int occupied = 0;
-  for (int r = 0; r < 3; ++r) {
-    const Band y = (t >> (9 * r)) & 0x49;
-    occupied |= static_cast<int>((y | y >> 2 | y >> 4) & 7) << (3 * r);
-  }
-  return occupied;
-}
 
 // Locked candidates inside a stack, with the same table: a stack's segments are the three cells
 // of one column in one box (segment 3 * column + band). True when any place went.
@@ -180,8 +181,10 @@ struct State {
   // digit[d]: the cells that hold digit d + 1 or may still hold it.
   std::array<Bands, 9> digit;
   Bands solved;
-  // The digits whose boards changed since their units were last looked at.
+  // The digits whose boards changed since their units were last looked at for hidden singles,
+  // and since they were last looked at for locked candidates.
   unsigned dirty;
+  unsigned locked;
 };
 
 // A full grid as the search records it: the cells of each digit.
@@ -205,16 +208,16 @@ bool Place(State& s, int cell, int d) {
   return true;
 }
 
-// Places the digit in every cell of a set, which must all be open and not see each other.
+// Places the digit in every cell of a set of open cells that hold it; false when two of them see
+// each other, the digit twice in a unit.
 bool PlaceAll(State& s, Bands cells, int d) {
+  Bands seen = kZero;
   for (int k = 0; k < 3; ++k) {
-    for (Band here = cells[k]; here; here &= here - 1) {
-      const int cell = 27 * k + std::countr_zero(here);
-      // A cell of the set that an earlier one of the set sees: the digit twice in a unit.
-      if (!(s.digit[d][k] & BitOf(cell))) return false;
-      s.digit[d] &= ~FromLanes(kCellMasks.peers[cell]);
-    }
+    for (Band here = cells[k]; here; here &= here - 1)
+      seen |= FromLanes(kCellMasks.peers[27 * k + std::countr_zero(here)]);
   }
+  if (Any(cells & seen)) return false;
+  s.digit[d] &= ~seen;
   s.solved |= cells;
   s.dirty |= 1u << d;
   return true;
@@ -241,33 +244,38 @@ bool Propagate(State& s) {
       }
       continue;
     }
-    if (!s.dirty) return true;
+    bool placed = false;
     const unsigned todo = s.dirty;
     s.dirty = 0;
-    bool placed = false;
     for (int d = 0; d < 9; ++d) {
       if (!(todo & (1u << d))) continue;
       Bands hidden;
       if (!HiddenOf(s.digit[d], hidden)) return false;
       hidden &= ~s.solved;
-      if (Any(hidden)) {
-        if (!PlaceAll(s, hidden, d)) return false;
-        for (int e = 0; e < 9; ++e) {
-          if (e == d || !Any(s.digit[e] & hidden)) continue;
-          s.digit[e] &= ~hidden;
-          s.dirty |= 1u << e;
-        }
-        placed = true;
-        continue;
+      if (!Any(hidden)) continue;
+      if (!PlaceAll(s, hidden, d)) return false;
+      for (int e = 0; e < 9; ++e) {
+        if (e == d || !Any(s.digit[e] & hidden)) continue;
+        s.digit[e] &= ~hidden;
+        s.dirty |= 1u << e;
       }
+      placed = true;
+    }
+    s.locked |= todo;
+    if (placed) continue;
+    // Locked candidates only when no single is left: they cost more and are needed less often.
+    const unsigned lock = s.locked;
+    s.locked = 0;
+    for (int d = 0; d < 9; ++d) {
+      if (!(lock & (1u << d))) continue;
       Bands& v = s.digit[d];
-      const Lanes kept = {v[0] & kLocked[Segments(v[0])], v[1] & kLocked[Segments(v[1])],
-                          v[2] & kLocked[Segments(v[2])], 0};
+      const Lanes kept = {v[0] & kLocked[SegmentIndex(v[0])], v[1] & kLocked[SegmentIndex(v[1])],
+                          v[2] & kLocked[SegmentIndex(v[2])], 0};
       const Bands before = v;
       v = FromLanes(kept);
       if (LockedInStacks(v) || Any(before ^ v)) s.dirty |= 1u << d;
     }
-    if (!placed && !s.dirty) return true;
+    if (!s.dirty) return true;
   }
 }
 
@@ -324,12 +332,27 @@ class CNineSearch {
       : m_keepGoing(keepGoing), m_nodesPerCheck(nodesPerCheck == 0 ? 1 : nodesPerCheck), m_nReported(reported) {}
 
   static bool Load(State& s, const NineValues& values) {
-    s.digit.fill(kAll);
-    s.solved = kZero;
-    s.dirty = 0x1FF;
+    std::array<Lanes, 9> clues{};
+    Lanes given{};
     for (int c = 0; c < 81; ++c) {
-      if (values[c] >= 1 && values[c] <= 9 && !Place(s, c, values[c] - 1)) return false;
+      if (values[c] < 1 || values[c] > 9) continue;
+      clues[values[c] - 1][BandOf(c)] |= BitOf(c);
+      given[BandOf(c)] |= BitOf(c);
     }
+    const Bands open = kAll & ~FromLanes(given);
+    for (int d = 0; d < 9; ++d) {
+      const Bands mine = FromLanes(clues[d]);
+      Bands v = open | mine;
+      for (int k = 0; k < 3; ++k)
+        for (Band here = clues[d][k]; here; here &= here - 1)
+          v &= ~FromLanes(kCellMasks.peers[27 * k + std::countr_zero(here)]);
+      // A clue that another clue of its digit sees: the values clash.
+      if (Any(mine & ~v)) return false;
+      s.digit[d] = v;
+    }
+    s.solved = FromLanes(given);
+    s.dirty = 0x1FF;
+    s.locked = 0;
     return Propagate(s);
   }
 

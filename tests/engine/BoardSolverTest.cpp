@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "SolverFixture.h"
@@ -180,6 +181,51 @@ TEST(BoardSolverTest, RecomputeLeavesAPlacedCellAllDigitsItsPeersLack) {
   // (2,0) is empty; its peers hold 3, 5, 6, 7, 8, 9: 1, 2 and 4 remain.
   EXPECT_EQ(g[2][0].candidates, DigitBit(1) | DigitBit(2) | DigitBit(4));
   EXPECT_EQ(g[2][0].count, 3);
+}
+
+// The sweep of RecomputeCandidates cell by cell, row by row: each placed value leaves its row,
+// column and box and the cell itself, then comes back to its own cell.
+void SweepCandidates(const CBoard& board, CellGrid& g) {
+  const int n = board.m_nSize, b = board.m_nBoxSize;
+  std::memcpy(g, board.m_grid, sizeof(CellGrid));
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) g[x][y].candidates = FullMask(n), g[x][y].count = n;
+  const auto remove = [&](int x, int y, int bit) {
+    if (g[x][y].candidates & bit) g[x][y].candidates &= ~bit, --g[x][y].count;
+  };
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const int v = g[x][y].value;
+      if (v <= 0) continue;
+      for (int px = 0; px < n; ++px)
+        for (int py = 0; py < n; ++py)
+          if (px == x || py == y || (px / b == x / b && py / b == y / b)) remove(px, py, DigitBit(v));
+      g[x][y].candidates |= DigitBit(v);
+      ++g[x][y].count;
+    }
+  }
+}
+
+TEST(BoardSolverTest, RecomputeGivesTheSweepsCandidatesAlsoWhenValuesClash) {
+  // With two equal values in a unit the later one takes the value from the earlier one's cell.
+  std::string rowClash = kBoard, boxClash = kBoard;
+  rowClash[2] = '5';
+  boxClash[10] = '5';
+  const std::string cases[] = {kBoard, rowClash, boxClash,
+                               ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt")[0]};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    SolverFixture f;
+    f.Load(text);
+    CellGrid swept;
+    SweepCandidates(*f.board, swept);
+    f.solver->RecomputeCandidates();
+    for (int x = 0; x < f.board->m_nSize; ++x)
+      for (int y = 0; y < f.board->m_nSize; ++y) {
+        EXPECT_EQ(f.board->m_grid[x][y].candidates, swept[x][y].candidates) << x << "," << y;
+        EXPECT_EQ(f.board->m_grid[x][y].count, swept[x][y].count) << x << "," << y;
+      }
+  }
 }
 
 TEST(BoardSolverTest, PlaceDigitLeavesTheValueAsOnlyCandidate) {
