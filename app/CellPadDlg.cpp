@@ -18,6 +18,7 @@
 #include "controls/PageTabCtrl.h"
 #include "controls/UiText.h"
 #include "engine/Language.h"
+#include "engine/Symbols.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ constexpr int kButtonHeight = 40;
 
 // The face of a value button: the digit or letter of its symbol code (1..9, A = 10 ... Z = 35).
 QString SymbolFace(int code) {
-  if (code >= 1 && code <= 9) return QString::number(code);
-  if (code >= 10 && code <= 35) return QString(QChar('A' + code - 10));
-  return {};
+  if (code < 1 || code > 35) return {};
+  return QString(QChar(Symbols::DigitSymbol(code)));
 }
 
 // The faces of the intersection and union buttons: two overlapping rings with the shared part, or

@@ -1,6 +1,7 @@
 #include "engine/Board.h"
 
 #include "engine/Random.h"
+#include "engine/Symbols.h"
 
 WordokuDefaults CBoard::s_wordokuDefaults;
 
@@ -139,10 +140,8 @@ void CBoard::GetSymbolTextFor(std::string& out, bool bWordoku, int value, const 
     // Only the values 1 to N have a letter; anything else shows as an empty cell rather than
     // reading outside the letters.
     out = (value >= 1 && static_cast<std::size_t>(value) <= letters.size()) ? std::string(1, letters[value - 1]) : ".";
-  } else if (value < 10) {
-    out = std::to_string(value);
   } else {
-    out = std::string(1, static_cast<char>('A' + value - 10));
+    out = std::string(1, Symbols::DigitSymbol(value));
   }
 }
 
@@ -160,18 +159,18 @@ int CBoard::GetSymbolCode(bool bWordoku, int value) const {
   if (value < 0) return 0;
   if (!bWordoku) return value;
   if (value < 1 || static_cast<std::size_t>(value) > m_strWordokuLetters.size()) return 0;
-  return static_cast<unsigned char>(m_strWordokuLetters[value - 1]) - 55;
+  return Symbols::DigitValue(m_strWordokuLetters[value - 1]);
 }
 
 int CBoard::ValueOfKey(int key) const {
   if (!m_bWordoku) return key;
   if (key < 1 || key > 26) return 0;
-  const std::size_t at = m_strWordokuLetters.find(static_cast<char>('A' + key - 1));
+  const std::size_t at = m_strWordokuLetters.find(Symbols::KeyLetter(key));
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 int CBoard::KeyOfValue(int value) const {
   if (m_bWordoku != 1) return value;
   if (value < 1 || static_cast<std::size_t>(value) > m_strWordokuLetters.size()) return 0;
-  return static_cast<unsigned char>(m_strWordokuLetters[value - 1]) - 64;
+  return Symbols::LetterKey(m_strWordokuLetters[value - 1]);
 }

@@ -6,6 +6,7 @@
 
 #include "app/logic/BoardLayout.h"
 #include "engine/Language.h"
+#include "engine/Symbols.h"
 
 namespace ViewInput {
 namespace {
@@ -120,8 +121,7 @@ std::string ValueEnteredText(bool wordoku, int keyCode) {
   const std::string added = LoadText(str::kAddedInActiveCell);
   std::array<char, 512> text{};
   if (wordoku || keyCode >= 10)
-    std::snprintf(text.data(), text.size(), "%s %c %s ...", clue.c_str(), static_cast<char>(keyCode + 64),
-                  added.c_str());
+    std::snprintf(text.data(), text.size(), "%s %c %s ...", clue.c_str(), Symbols::KeyLetter(keyCode), added.c_str());
   else
     std::snprintf(text.data(), text.size(), "%s %d %s ...", clue.c_str(), keyCode, added.c_str());
   return text.data();
@@ -129,14 +129,8 @@ std::string ValueEnteredText(bool wordoku, int keyCode) {
 
 std::string ValueButtonText(bool wordoku, int keyCode, bool placed) {
   if (!placed) return LoadText(str::kErrorInvalidKeyEntered);
-  std::string symbol;
-  if (wordoku)
-    symbol = std::string(1, static_cast<char>(keyCode + 64));
-  else if (keyCode <= 9)
-    symbol = std::to_string(keyCode);
-  else
-    symbol = std::string(1, static_cast<char>('A' + keyCode - 10));
-  return symbol + " " + LoadText(str::kAddedInActiveCell) + " ...";
+  const char symbol = wordoku ? Symbols::KeyLetter(keyCode) : Symbols::DigitSymbol(keyCode);
+  return std::string(1, symbol) + " " + LoadText(str::kAddedInActiveCell) + " ...";
 }
 
 std::string WordokuAssignmentText(const CBoard& board) {

@@ -10,6 +10,7 @@
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
+#include "engine/Symbols.h"
 #include "engine/TextFile.h"
 #include "engine/WorkerPool.h"
 #include "exchange/logic/ImportScanner.h"
@@ -25,8 +26,7 @@ constexpr std::array<int, 38> kReportOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,
 // "1" to "9", "A" to "G", "." for an empty cell; a letters board is reported with its values too.
 std::string Symbol(int value) {
   if (value <= 0) return ".";
-  if (value < 10) return std::string(1, static_cast<char>('0' + value));
-  return std::string(1, static_cast<char>('A' + value - 10));
+  return std::string(1, Symbols::DigitSymbol(value));
 }
 
 template <typename... Args>

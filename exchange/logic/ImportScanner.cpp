@@ -5,6 +5,7 @@
 
 #include "engine/Board.h"
 #include "engine/Language.h"
+#include "engine/Symbols.h"
 #include "engine/TextFile.h"
 
 namespace {
@@ -241,9 +242,9 @@ CImportScanner::ParseResult CImportScanner::ParseBoardSymbols(std::string_view s
     const char c = symbols[static_cast<std::size_t>(i)];
     int value = kEmptyValue;
     if (c >= '1' && c <= '9') {
-      value = c - '0';
+      value = Symbols::DigitValue(c);
     } else if (IsLetter(c)) {
-      value = lettersBoard ? static_cast<int>(board.strLetters.find(c)) + 1 : c - 'A' + 10;
+      value = lettersBoard ? static_cast<int>(board.strLetters.find(c)) + 1 : Symbols::DigitValue(c);
     }
     if (value > N) {
       refusal.eWhy = kRefusedValue;

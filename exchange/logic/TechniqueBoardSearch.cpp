@@ -10,6 +10,7 @@
 #include "engine/Language.h"
 #include "engine/Rating.h"
 #include "engine/SolveStats.h"
+#include "engine/Symbols.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ int ClampLevel(int level) { return std::clamp(level, 0, kMaxLevel); }
 
 // The value of a board symbol: 1..16, -1 for an empty cell, 0 for a character that is neither.
 int SymbolValue(char c) {
-  if (c >= '1' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'G') return c - 'A' + 10;
   if (c == '.' || c == 'X' || c == 'x') return -1;
-  return 0;
+  const int value = Symbols::DigitValue(c);
+  return value >= 1 && value <= 16 ? value : 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Host.h"
 #include "engine/Language.h"
 #include "engine/Rating.h"
+#include "engine/Symbols.h"
 #include "panels/logic/StatsReport.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kMaker = "Harlox";
 // The log names the values in digits and letters whatever the view shows, so peers can read it.
 char Symbol(int value) {
   if (value < 1 || value > 16) return '.';
-  return value < 10 ? static_cast<char>('0' + value) : static_cast<char>('A' + value - 10);
+  return Symbols::DigitSymbol(value);
 }
 
 std::string PadTo(std::string text, int width) {
