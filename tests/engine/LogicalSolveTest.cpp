@@ -44,7 +44,7 @@ struct Solve {
     std::string text;
     const CBoard& b = *fixture.m_board;
     for (int y = 0; y < b.m_nSize; ++y)
-      for (int x = 0; x < b.m_nSize; ++x) text += DigitSymbol(b.m_grid[x][y].value);
+      for (int x = 0; x < b.m_nSize; ++x) text += SymbolOf(b.m_grid[x][y].value);
     return text;
   }
 

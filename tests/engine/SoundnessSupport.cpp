@@ -26,7 +26,9 @@ std::string CellName(int column, int row) { return "r" + std::to_string(row + 1)
 int SizeOfLine(std::size_t length) { return length == 81 ? 9 : length == 256 ? 16 : 0; }
 
 // ---- The independent solver: candidate masks with naked and hidden singles, then the cell with
-// the fewest candidates tried digit by digit; it counts solutions up to two ----
+// the fewest candidates tried digit by digit; it counts solutions up to two. It is a second solver
+// beside tests/support's CReferenceSolver because that one, a plain search without the singles,
+// takes minutes on the hardest 16x16 boards that the soundness runs solve first ----
 
 class CIndependentSolver {
  public:
@@ -48,7 +50,7 @@ class CIndependentSolver {
           if (a != c && std::find(m_peers[a].begin(), m_peers[a].end(), c) == m_peers[a].end()) m_peers[a].push_back(c);
     State start(cells, (1 << m_n) - 1);
     for (int i = 0; i < cells; ++i) {
-      const int d = SymbolDigit(clues[i]);
+      const int d = SymbolValue(clues[i]);
       if (d < 0 || d > m_n || (d > 0 && !Assign(start, i, d))) return;
     }
     Search(start);
@@ -58,7 +60,7 @@ class CIndependentSolver {
   std::string UniqueSolution() const {
     if (m_solutions != 1) return {};
     std::string text;
-    for (const int mask : m_first) text += DigitSymbol(std::countr_zero(static_cast<unsigned>(mask)) + 1);
+    for (const int mask : m_first) text += SymbolOf(std::countr_zero(static_cast<unsigned>(mask)) + 1);
     return text;
   }
 
@@ -233,17 +235,6 @@ std::string CheckRecordByRule(const RecordRule& rule, const TrialView& t, const 
 
 }  // namespace
 
-int SymbolDigit(char symbol) {
-  if (symbol == '.' || symbol == '0') return 0;
-  if (symbol >= '1' && symbol <= '9') return symbol - '0';
-  if (symbol >= 'A' && symbol <= 'G') return symbol - 'A' + 10;
-  return -1;
-}
-
-char DigitSymbol(int digit) {
-  return digit <= 0 ? '.' : digit < 10 ? static_cast<char>('0' + digit) : static_cast<char>('A' + digit - 10);
-}
-
 std::vector<std::string> ReadBoardLines(const std::string& path, std::vector<std::string>* problems) {
   std::vector<std::string> boards;
   std::ifstream in(path);
@@ -257,7 +248,7 @@ std::vector<std::string> ReadBoardLines(const std::string& path, std::vector<std
     if (line.empty() || line[0] == '#') continue;
     const int size = SizeOfLine(line.size());
     const bool symbolsOk = std::all_of(line.begin(), line.end(), [size](char c) {
-      const int d = SymbolDigit(c);
+      const int d = SymbolValue(c);
       return d >= 0 && d <= size;
     });
     if (size == 0 || !symbolsOk) {
@@ -331,11 +322,11 @@ std::string CheckTrial(const TrialView& t, const SoundnessOptions& options) {
       }
       if (q.value == -1) {
         if (solution > 0 && !(q.candidates & DigitBit(solution)))
-          return cell + " lost its solution digit " + DigitSymbol(solution);
+          return cell + " lost its solution digit " + SymbolOf(solution);
         continue;
       }
       if (solution > 0 && q.value != solution)
-        return cell + " got " + DigitSymbol(q.value) + ", the solution is " + DigitSymbol(solution);
+        return cell + " got " + SymbolOf(q.value) + ", the solution is " + SymbolOf(solution);
       if (q.state != kStatePlaced) return cell + " was placed with state " + std::to_string(q.state);
       if (q.candidates != DigitBit(q.value)) return cell + " was placed but keeps other candidates";
       for (int i = 0; i < n; ++i) {
@@ -402,8 +393,8 @@ SoundnessReport RunSoundness(const std::vector<BoardWithSolution>& boards, const
       CBoard& target = *s->m_pBoard;
       for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-          const int clue = SymbolDigit(entry.clues[y * n + x]);
-          const int digit = SymbolDigit(entry.solution[y * n + x]);
+          const int clue = SymbolValue(entry.clues[y * n + x]);
+          const int digit = SymbolValue(entry.solution[y * n + x]);
           target.m_grid[x][y].value = clue > 0 ? clue : -1;
           target.m_grid[x][y].state = clue > 0 ? kStateClue : kStatePlaced;
           target.m_reference[x][y] = CBoardCell{digit, kStatePlaced, DigitBit(digit), 1};

@@ -13,6 +13,7 @@
 #include "engine/BoardCell.h"
 #include "engine/SolveStats.h"
 #include "engine/SolveStep.h"
+#include "tests/support/BoardSymbols.h"
 
 struct BoardWithSolution {
   std::string name;  // where the board came from, for messages
@@ -23,9 +24,6 @@ struct BoardWithSolution {
 
 // ---- Boards ----
 
-// The digit of a board symbol ("1".."9", "A".."G"), 0 for "." or "0", -1 for anything else.
-int SymbolDigit(char symbol);
-char DigitSymbol(int digit);
 // The boards of a text file, one per line (81 or 256 symbols); blank lines are skipped, any other
 // line is reported in problems.
 std::vector<std::string> ReadBoardLines(const std::string& path, std::vector<std::string>* problems);

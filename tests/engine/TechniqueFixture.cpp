@@ -51,7 +51,7 @@ CellRange ReadCells(const std::string& token, std::size_t& pos, int n) {
 
 int SymbolsMask(const std::string& symbols) {
   int mask = 0;
-  for (const char c : symbols) mask |= DigitBit(SymbolDigit(c));
+  for (const char c : symbols) mask |= DigitBit(SymbolValue(c));
   return mask;
 }
 
@@ -69,7 +69,7 @@ std::string Cells(const i32* columns, const i32* rows, int count) {
 
 std::string Digits(const i32* digits, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += DigitSymbol(digits[i]);
+  for (int i = 0; i < count; ++i) text += SymbolOf(digits[i]);
   return text;
 }
 
@@ -93,7 +93,7 @@ std::string CellText(int column, int row) { return "r" + std::to_string(row + 1)
 std::string MaskText(int mask, int size) {
   std::string text;
   for (int d = 1; d <= size; ++d)
-    if (mask & DigitBit(d)) text += DigitSymbol(d);
+    if (mask & DigitBit(d)) text += SymbolOf(d);
   return text;
 }
 
@@ -125,7 +125,7 @@ std::string ForcedBranchesText(const StepForcedChains& g) {
 std::string DescribeStep(const CSolveStep& step, int size) {
   const int kind = step.kind;
   if (kind >= kTechSingleInBox && kind <= kTechNakedSingle) {
-    std::string text = CellText(step.single.column, step.single.row) + "=" + DigitSymbol(step.single.digit);
+    std::string text = CellText(step.single.column, step.single.row) + "=" + SymbolOf(step.single.digit);
     if (kind == kTechSingleInBox || kind == kTechHiddenSingleInBox)
       text += " box " + std::to_string(step.singleBox.box) + " at " +
               CellText(step.singleBox.boxColumn, step.singleBox.boxRow);
@@ -133,12 +133,12 @@ std::string DescribeStep(const CSolveStep& step, int size) {
   }
   if (kind == kTechLockedType1InRow || kind == kTechLockedType1InColumn) {
     const StepPointing& g = step.pointing;
-    return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.columns, g.rows, 2) + " |" +
+    return std::string(1, SymbolOf(g.digit)) + " at " + Cells(g.columns, g.rows, 2) + " |" +
            Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind == kTechLockedType2InRow || kind == kTechLockedType2InColumn) {
     const StepClaiming& g = step.claiming;
-    return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.lineColumns, g.lineRows, g.lineCount) + " |" +
+    return std::string(1, SymbolOf(g.digit)) + " at " + Cells(g.lineColumns, g.lineRows, g.lineCount) + " |" +
            Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind >= kTechNakedPairInBox && kind <= kTechNakedPairInColumn) return Subset(step.nakedPair, 2, size);
@@ -161,12 +161,12 @@ std::string DescribeStep(const CSolveStep& step, int size) {
   }
   if (kind == kTechUniqueRectangle2) {
     const StepRectangle& g = step.rectangle;
-    return "+" + std::string(1, DigitSymbol(g.extraDigit)) + " at " + Cells(g.type2Columns, g.type2Rows, 4) + " |" +
+    return "+" + std::string(1, SymbolOf(g.extraDigit)) + " at " + Cells(g.type2Columns, g.type2Rows, 4) + " |" +
            Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind == kTechSingleColours1 || kind == kTechSingleColours2) {
     const StepColours& g = step.colours;
-    std::string text = std::string(1, DigitSymbol(g.digit)) + " at " + ColouringText(g, size) +
+    std::string text = std::string(1, SymbolOf(g.digit)) + " at " + ColouringText(g, size) +
                        (kind == kTechSingleColours1 ? " type I" : " type II");
     if (g.type != kind) text += " (step type " + std::to_string(g.type) + ")";
     if (g.conflictingColour != 0) text += " colour " + std::to_string(g.conflictingColour) + " sees itself";
@@ -180,7 +180,7 @@ std::string DescribeStep(const CSolveStep& step, int size) {
   }
   if (kind == kTechXYChains) {
     const StepXYChain& g = step.xyChain;
-    std::string text = std::string(1, DigitSymbol(g.endDigit)) + " at";
+    std::string text = std::string(1, SymbolOf(g.endDigit)) + " at";
     for (int i = 0; i < g.chainLength; ++i)
       text += " " + CellText(g.chainColumns[i], g.chainRows[i]) + "/" + MaskText(g.linkBits[i], size);
     if (g.endDigitBit != DigitBit(g.endDigit)) text += " end bit " + MaskText(g.endDigitBit, size);
@@ -190,14 +190,14 @@ std::string DescribeStep(const CSolveStep& step, int size) {
     const StepForcedChains& g = step.forced;
     std::string text = "pivot " + CellText(g.pivotColumn, g.pivotRow) + " | " + ForcedBranchesText(g) + " |";
     for (int i = 0; i < g.resCount; ++i)
-      text += " " + CellText(g.resColumns[i], g.resRows[i]) + "=" + DigitSymbol(g.resDigit[i]) + " links " +
+      text += " " + CellText(g.resColumns[i], g.resRows[i]) + "=" + SymbolOf(g.resDigit[i]) + " links " +
               std::to_string(g.resLink1[i]) + " " + std::to_string(g.resLink2[i]) + " other " +
               MaskText(g.resOtherBit[i], size);
     return text;
   }
   if (kind == kTechXWing) {
     const StepXWing& g = step.xWing;
-    return std::string(1, DigitSymbol(g.digit)) + " at " + Cells(g.columns, g.rows, 4) + " |" +
+    return std::string(1, SymbolOf(g.digit)) + " at " + Cells(g.columns, g.rows, 4) + " |" +
            Removals(g.remColumns, g.remRows, g.remBits, g.remCount, size);
   }
   if (kind == kTechYWing) {
@@ -221,7 +221,7 @@ void CTechniqueFixture::SetClues(const std::string& clues) {
   const int n = size();
   ASSERT_EQ(clues.size(), static_cast<std::size_t>(n * n));
   for (int i = 0; i < n * n; ++i) {
-    const int d = SymbolDigit(clues[i]);
+    const int d = SymbolValue(clues[i]);
     CBoardCell& c = cell(i % n, i / n);
     c.value = d > 0 ? d : -1;
     c.state = d > 0 ? kStateClue : kStatePlaced;
@@ -243,7 +243,7 @@ void CTechniqueFixture::Edit(const std::string& edits) {
     for (const auto& [x, y] : range.cells) {
       CBoardCell& c = cell(x, y);
       if (op == ':') {
-        c.value = SymbolDigit(symbols[0]);
+        c.value = SymbolValue(symbols[0]);
         c.state = kStateClue;
         m_solver->PlaceDigit(x, y);
         continue;

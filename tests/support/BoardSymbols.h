@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-// The value of a symbol: 1 to 16; 0 for an empty cell or a character that is no symbol.
+// The value of a symbol: 1 to 16; 0 for an empty cell ("." or "0"), -1 for a character that is
+// neither. It is the tests' own, so that the program's codec is checked against it, not with it.
 inline int SymbolValue(char c) {
+  if (c == '.' || c == '0') return 0;
   if (c >= '1' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'G') return c - 'A' + 10;
-  return 0;
+  return -1;
 }
 
 // The symbol of a value; "." for anything below 1.
@@ -27,10 +29,7 @@ inline std::vector<int> ParseBoard(const std::string& text) {
   std::vector<int> values;
   values.reserve(text.size());
   for (char c : text) {
-    if (c == '.' || c == '0')
-      values.push_back(0);
-    else if (SymbolValue(c) > 0)
-      values.push_back(SymbolValue(c));
+    if (SymbolValue(c) >= 0) values.push_back(SymbolValue(c));
   }
   return values;
 }

@@ -15,6 +15,7 @@
 #include "engine/Technique.h"
 #include "panels/logic/SolveLogWriter.h"
 #include "panels/logic/StatsReport.h"
+#include "support/BoardSymbols.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct LogFixture {
     solver->SetupBoard(n, 0, "", "None", nullptr, false, false);
     for (int i = 0; i < n * n; ++i) {
       const char c = text[i];
-      const int v = c >= '1' && c <= '9' ? c - '0' : c >= 'A' && c <= 'G' ? c - 'A' + 10 : -1;
+      const int v = SymbolValue(c);
       if (v > 0) board->m_grid[i % n][i / n] = CBoardCell{v, kStateClue, 0, 0};
     }
     solver->RecomputeCandidates();
@@ -72,7 +73,7 @@ struct LogFixture {
     for (int x = 0; x < board->m_nSize; ++x) {
       const CBoardCell& cell = grid[x][y];
       const bool shown = cell.value > 0 && (!givensOnly || cell.state == kStateClue);
-      row += shown ? (cell.value < 10 ? char('0' + cell.value) : char('A' + cell.value - 10)) : '.';
+      row += shown ? SymbolOf(cell.value) : '.';
     }
     return row;
   }
