@@ -176,6 +176,24 @@ struct BoardPrintContext {
   int bMultiBoardPage = 0;
 };
 
+// One board with everything that travels with it. The fields fall into four groups:
+//   the board     name, description, level, rating, size, counts, the working grid m_grid and the
+//                 reference grid m_reference (the known solution), the Wordoku letters and their
+//                 placement, and the screen and print settings (m_screen, m_print). The solver and
+//                 the generator (engine/), the board file and the readers (exchange/), and the
+//                 options dialog write them; CopyFrom moves them section by section.
+//   the view      zoom, scroll, geometry, cursor, selection, entry mode, hint flag, highlighted
+//                 digit, view mode and the mistakes toggle. The board view (app/TavruneView,
+//                 app/logic/ViewInput) and the undo history write them; the layout
+//                 (app/logic/BoardLayout) and the painter fill m_geometry.
+//   the print context  m_bPrinting, m_printContext and m_pSolveStep (the hint being shown, not
+//                 owned): the print loop and the options preview set m_printContext, the painter
+//                 m_bPrinting, the main window m_pSolveStep; the painter, the layout and the hint
+//                 drawing read them. No reset touches m_bPrinting.
+//   the special result  m_nSpecialResultIndex, m_nSpecialAttempt, m_nSpecialOccurrences and
+//                 m_strSpecialLevelName: written by the special generation run
+//                 (exchange/logic/TechniqueBoardSearch) and read by its report; every copy takes
+//                 them, whatever the section.
 class CBoard {
  public:
   CBoard();

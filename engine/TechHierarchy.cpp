@@ -13,46 +13,21 @@ constexpr const char* kStandardName = "Standard Hierarchy";
 // A fresh hierarchy names its empty entries like this, not by the name of id 0.
 constexpr const char* kEmptyEntryName = "None";
 
-// The built-in order: the plain techniques, then the chains ahead of the rectangles, and the
-// guess last so that it is only ever the final resort.
-constexpr std::array<int, CTechHierarchy::kEntries> kStandardOrder = {
-    kTechSingleInBox,
-    kTechSingleInRow,
-    kTechSingleInColumn,
-    kTechHiddenSingleInBox,
-    kTechHiddenSingleInRow,
-    kTechHiddenSingleInColumn,
-    kTechNakedSingle,
-    kTechLockedType1InRow,
-    kTechLockedType1InColumn,
-    kTechLockedType2InRow,
-    kTechLockedType2InColumn,
-    kTechNakedPairInBox,
-    kTechNakedPairInRow,
-    kTechNakedPairInColumn,
-    kTechHiddenPairInBox,
-    kTechHiddenPairInRow,
-    kTechHiddenPairInColumn,
-    kTechNakedTripleInBox,
-    kTechNakedTripleInRow,
-    kTechNakedTripleInColumn,
-    kTechHiddenTripleInBox,
-    kTechHiddenTripleInRow,
-    kTechHiddenTripleInColumn,
-    kTechNakedQuadInBox,
-    kTechNakedQuadInRow,
-    kTechNakedQuadInColumn,
-    kTechRemotePairs,
-    kTechXYChains,
-    kTechUniqueRectangle1,
-    kTechUniqueRectangle2,
-    kTechSingleColours1,
-    kTechSingleColours2,
-    kTechXWing,
-    kTechYWing,
-    kTechForcedChains,
-    kTechBruteForceGuess,
-};
+// The built-in order: the plain techniques in the order of their ids (singles up to naked quads),
+// then the chains ahead of the rectangles, and the guess last so that it is only ever the final
+// resort. The ids themselves are named once, in Technique.h.
+constexpr std::array<int, CTechHierarchy::kEntries> MakeStandardOrder() {
+  std::array<int, CTechHierarchy::kEntries> order{};
+  std::size_t at = 0;
+  for (int id = kTechSingleInBox; id <= kTechNakedQuadInColumn; ++id) order[at++] = id;
+  for (int id : {kTechRemotePairs, kTechXYChains, kTechUniqueRectangle1, kTechUniqueRectangle2, kTechSingleColours1,
+                 kTechSingleColours2, kTechXWing, kTechYWing, kTechForcedChains, kTechBruteForceGuess})
+    order[at++] = id;
+  // Every entry filled: a short list would leave ids 0 at the end of the standard hierarchy.
+  if (at != order.size()) throw "the standard order does not fill the hierarchy";
+  return order;
+}
+constexpr std::array<int, CTechHierarchy::kEntries> kStandardOrder = MakeStandardOrder();
 
 }  // namespace
 
