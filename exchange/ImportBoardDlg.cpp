@@ -226,9 +226,10 @@ void CImportBoardDlg::OnBrowse() {
       return;
     }
     // Text beyond the bound of a file is refused as a file would be, before it is copied or scanned.
-    const FileReader::ReadCheck size = FileReader::CheckSize(text.size());
+    const FileReader::ReadCheck size = FileReader::CheckSize(text.size(), CImportScanner::kMaxTextBytes);
     if (size != FileReader::ReadCheck::kOk) {
-      EngineHost().MessageBox(FormatText(str::kTheClipboardTextCouldNotBeRead, {FileReader::ReadCheckText(size)}),
+      EngineHost().MessageBox(FormatText(str::kTheClipboardTextCouldNotBeRead,
+                                         {FileReader::ReadCheckText(size, CImportScanner::kMaxTextBytes)}),
                               MB_OK | MB_ICONWARNING);
       return;
     }
@@ -256,9 +257,10 @@ bool CImportBoardDlg::CreateBoardFileFromClipboard(const std::string& path, cons
 
 bool CImportBoardDlg::LoadBoardFile(const std::string& path) {
   std::string text;
-  const FileReader::ReadCheck read = FileReader::ReadFile(path, text);
+  const FileReader::ReadCheck read = FileReader::ReadFile(path, text, CImportScanner::kMaxTextBytes);
   if (read != FileReader::ReadCheck::kOk) {
-    EngineHost().MessageBox(LoadText(str::kUnableToReadSudokuFile) + "\n" + FileReader::ReadFailedText(path, read),
+    EngineHost().MessageBox(LoadText(str::kUnableToReadSudokuFile) + "\n" +
+                                FileReader::ReadFailedText(path, read, CImportScanner::kMaxTextBytes),
                             MB_OK);
     EngineHost().MessageBox(LoadText(str::kUnableToGetBoardData), MB_OK);
     return false;

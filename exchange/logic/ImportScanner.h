@@ -10,6 +10,7 @@
 // "puzzle solution" lines) never silently hides every later board. The note says where.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,10 @@ class CImportScanner {
   static constexpr int kLargeBoardSymbols = 256;
   // A board is a letters board when it holds no digit and more than this many letters.
   static constexpr int kLettersBoardMinLetters = 11;
+  // The most text an import takes in. Each board read holds a kilobyte until the dialog closes, so
+  // this is some 200,000 boards: more than any collection people trade, and the shared bound of
+  // the other readers would ask for more than a gigabyte.
+  static constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
 
   // True for a line whose first character marks a header or a comment.
   static bool IsSkippedLine(std::string_view line);

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 #include "controls/ShadeButton.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
-#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "exchange/ImportBoardDlg.h"
 #include "exchange/logic/ImportScanner.h"
@@ -306,16 +306,18 @@ TEST_F(ImportBoardDlgTest, WhatIsNoRegularFileIsNamedWithItsReasonAndTheDialogLi
   ASSERT_TRUE(FileSystem::MakeDirectories(dir + "/folder"));
   ::unlink((dir + "/pipe").c_str());
   ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  // Sparse: past the bound without taking the disk space.
+  PutFileBytes(dir + "/huge.txt", kEasy9 + "\n");
+  std::filesystem::resize_file(dir + "/huge.txt", CImportScanner::kMaxTextBytes + 1);
   struct Case {
     std::string path;
     const char* why;
   };
   // Before, /dev/zero ended the program (no memory) and the FIFO held the window for good.
   const Case cases[] = {
-      {"/dev/zero", "Not a Regular File"},
-      {dir + "/pipe", "Not a Regular File"},
-      {dir + "/folder", "Folder, not a File"},
-      {dir + "/absent.txt", "Missing File"},
+      {"/dev/zero", "Not a Regular File"},      {dir + "/pipe", "Not a Regular File"},
+      {dir + "/folder", "Folder, not a File"},  {dir + "/absent.txt", "Missing File"},
+      {dir + "/huge.txt", "Larger than 16 MB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -335,13 +337,13 @@ TEST_F(ImportBoardDlgTest, ClipboardTextBeyondTheBoundIsRefusedAndNotStaged) {
   const std::string staging = FileSystem::ProgramFile("Clipboard.txt");
   dialog.m_nSource = CImportBoardDlg::kSourceClipboard;
   dialog.m_readClipboard = [](std::string& text) {
-    text.assign(FileReader::kMaxBytes + 1, '.');
+    text.assign(CImportScanner::kMaxTextBytes + 1, '.');
     return true;
   };
   dialog.show();
   ASSERT_TRUE(WaitUntil([] { return !TestHost().messages.empty(); }, 3000));
   ASSERT_EQ(TestHost().messages.size(), 1u);
-  EXPECT_EQ(TestHost().messages[0], "The clipboard text could not be read (Larger than 64 MB).");
+  EXPECT_EQ(TestHost().messages[0], "The clipboard text could not be read (Larger than 16 MB).");
   EXPECT_EQ(dialog.BoardCount(), 0);
   EXPECT_FALSE(FileSystem::FileExists(staging));
   EXPECT_TRUE(dialog.isVisible());
