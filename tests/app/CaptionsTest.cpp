@@ -30,13 +30,18 @@
 #include "controls/UiText.h"
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
+#include "engine/FileSystem.h"
 #include "engine/Language.h"
 #include "engine/Registry.h"
 #include "exchange/BoardAttributesDlg.h"
+#include "exchange/DeleteBoardDlg.h"
 #include "exchange/ExportBoardsDlg.h"
 #include "exchange/ExportClipBoardDlg.h"
 #include "exchange/ExportFileDlg.h"
+#include "exchange/GenProgressDlg.h"
+#include "exchange/LoadBoardDlg.h"
 #include "exchange/MultiBoardPrintDlg.h"
+#include "exchange/OffLineGenDlg.h"
 #include "exchange/TechniqueBoardGenDlg.h"
 
 namespace {
@@ -226,6 +231,31 @@ TEST_P(CaptionsTest, TheOtherDialogs) {
          return d;
        }},
       {"cell pad", [&] { return std::make_unique<CCellPad9Dlg>(board, 0, 0, QRect(0, 0, 400, 400)); }},
+      {"load board",
+       [&] {
+         auto d = std::make_unique<CLoadBoardDlg>();
+         d->m_pBoard = &board;
+         d->m_strDirectory = FileSystem::ProgramDirectory();
+         return d;
+       }},
+      {"delete board",
+       [&] {
+         auto d = std::make_unique<CDeleteBoardDlg>();
+         d->m_strDirectory = FileSystem::ProgramDirectory();
+         return d;
+       }},
+      {"generation progress",
+       [] {
+         auto d = std::make_unique<CGenProgressDlg>();
+         d->Create();
+         return d;
+       }},
+      {"off-line generation",
+       [] {
+         auto d = std::make_unique<COffLineGenDlg>();
+         d->SetParameters(100, 1, 9, 4, 1, 6, "boards.txt");
+         return d;
+       }},
       {"board attributes",
        [&] {
          auto d = std::make_unique<CBoardAttributesDlg>();
