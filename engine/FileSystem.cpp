@@ -1,9 +1,12 @@
 #include "engine/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,8 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "engine/Language.h"
 
@@ -64,6 +69,9 @@ constexpr std::size_t kDefaultNameLimit = 255;
 constexpr unsigned kStrWriteCheckBase = str::kMissingFolder - 1;
 constexpr const char* kTempMarker = ".tmp";
 constexpr std::size_t kTempRandomLength = 6;
+// A temporary name holds the writer's process id, ended by this character, before the random part.
+constexpr char kPidEnd = '-';
+constexpr std::size_t kMaxPidDigits = 10;
 constexpr int kMaxLinkDepth = 40;
 
 std::string SystemText(int error) { return std::strerror(error); }
@@ -108,21 +116,78 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// Creates a new file with a unique name beside target (O_EXCL: never an existing file or link).
+// The start of every temporary name of target: its name, cut so that the longest process id and
+// the random part still fit the folder's name limit, and the marker.
+std::string TempPrefix(const std::string& target) {
+  const std::size_t limit = NameLimit(FolderOf(target));
+  const std::size_t extra = std::char_traits<char>::length(kTempMarker) + kMaxPidDigits + 1 + kTempRandomLength;
+  return CutName(NameOf(target), limit > extra ? limit - extra : 0) + kTempMarker;
+}
+
+// Creates a new file with a unique name beside target (O_EXCL: never an existing file or link),
+// named after this process and locked by it while it is open.
 int CreateUniqueTemp(const std::string& target, std::string& tempPath, int& error) {
-  const std::string folder = FolderOf(target);
-  const std::size_t limit = NameLimit(folder);
-  const std::size_t extra = std::char_traits<char>::length(kTempMarker) + kTempRandomLength;
-  const std::string stem = CutName(NameOf(target), limit > extra ? limit - extra : 0);
+  const std::string stem = FolderOf(target) + "/" + TempPrefix(target) + std::to_string(::getpid()) + kPidEnd;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = folder + "/" + stem + kTempMarker + RandomSuffix();
+    tempPath = stem + RandomSuffix();
     const int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
     error = errno;
     if (error != EEXIST) break;
   }
   tempPath.clear();
   return -1;
+}
+
+// The process id in a temporary name of ours after its prefix ("<pid>-" and the random part);
+// 0 when the rest of the name is not of that form.
+pid_t WriterOf(const std::string& rest) {
+  const std::size_t end = rest.find(kPidEnd);
+  if (end == 0 || end == std::string::npos || end > kMaxPidDigits) return 0;
+  if (rest.size() != end + 1 + kTempRandomLength) return 0;
+  long long pid = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (rest[i] < '0' || rest[i] > '9') return 0;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  for (std::size_t i = end + 1; i < rest.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(rest[i]))) return 0;
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// Removes one temporary file when nobody holds its lock, and only when the name still is the file
+// that was locked.
+void RemoveIfUnlocked(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
+// Removes what earlier writers of target left when they were killed mid-write. A file is a writer's
+// only when its name has our form; it is left while its process runs or while its lock is held (a
+// writer whose process id this system cannot see).
+void RemoveLeftTemps(const std::string& target) {
+  const std::string prefix = TempPrefix(target);
+  std::error_code ec;
+  fs::directory_iterator entries(FolderOf(target), ec);
+  std::vector<std::string> left;
+  for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+    const std::string name = entries->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const pid_t writer = WriterOf(name.substr(prefix.size()));
+    if (writer != 0 && !IsRunning(writer)) left.push_back(entries->path().string());
+  }
+  for (const std::string& path : left) RemoveIfUnlocked(path);
 }
 
 // Why a temporary file could not be created, from the system's error.
@@ -187,13 +252,13 @@ bool CFileReplacement::Begin(const std::string& path, bool keepContent) {
   m_error.clear();
   m_path = path;
   m_target = ResolveLinks(path);
-  m_bOverwriteInPlace = false;
 
   struct stat old {};
   const bool exists = ::stat(m_target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return Fail(WriteCheckText(WriteCheck::kNotRegularFile), 0);
   if (NameOf(m_target).size() > NameLimit(FolderOf(m_target))) return Fail(WriteCheckText(WriteCheck::kNameTooLong), 0);
 
+  RemoveLeftTemps(m_target);
   int error = 0;
   m_fd = CreateUniqueTemp(m_target, m_temp, error);
   if (m_fd < 0) {
@@ -207,7 +272,6 @@ bool CFileReplacement::Begin(const std::string& path, bool keepContent) {
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) [[maybe_unused]]
       const int ignored = ::fchown(m_fd, old.st_uid, old.st_gid);
 #endif
-    m_bOverwriteInPlace = old.st_nlink > 1;
     if (keepContent) {
       std::string content;
       if (!ReadWholeFile(m_target, content)) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
@@ -223,69 +287,41 @@ bool CFileReplacement::Write(const char* data, std::size_t size) {
   return true;
 }
 
-// Overwrites a hard-linked target from the finished temporary file. Should that fail half-way, the
-// temporary file with the whole new text stays and the message names it.
-bool CFileReplacement::CopyIntoTarget() {
-  const int out = ::open(m_target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  bool ok = out >= 0 && ::lseek(m_fd, 0, SEEK_SET) == 0;
-  int error = ok ? 0 : errno;
-  char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      ok = false;
-    }
-    if (n <= 0) break;
-    if (!WriteAll(out, buffer, static_cast<std::size_t>(n))) {
-      error = errno;
-      ok = false;
-    }
-  }
-  if (ok && ::fsync(out) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (out >= 0) ::close(out);
-  ::close(m_fd);
-  m_fd = -1;
-  if (!ok) {
-    m_error = m_target + ": " + WriteCheckText(WriteCheck::kOtherError) + " (" + SystemText(error) + ") -> " + m_temp;
-    m_temp.clear();
-    return false;
-  }
-  ::unlink(m_temp.c_str());
-  m_temp.clear();
-  return true;
-}
-
 bool CFileReplacement::Commit() {
   if (m_fd < 0) {
     if (m_error.empty()) m_error = m_path + ": " + WriteCheckText(WriteCheck::kOtherError);
     return false;
   }
   if (::fsync(m_fd) != 0) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
-  if (m_bOverwriteInPlace) return CopyIntoTarget();
-  if (::close(m_fd) != 0) {
-    m_fd = -1;
-    return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
-  }
-  m_fd = -1;
   if (::rename(m_temp.c_str(), m_target.c_str()) != 0) return Fail(WriteCheckText(WriteCheck::kOtherError), errno);
   m_temp.clear();
   SyncFolder(FolderOf(m_target));
+  // Closed only now: until the temporary name is gone its lock tells others that it is in use.
+  ::close(m_fd);
+  m_fd = -1;
   return true;
 }
 
-void CFileReplacement::Abandon() {
-  if (m_fd >= 0) {
-    ::close(m_fd);
-    m_fd = -1;
+CFileLock::CFileLock(const std::string& file) {
+  m_fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (m_fd < 0) return;
+  while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
   }
+}
+
+CFileLock::~CFileLock() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+void CFileReplacement::Abandon() {
+  // The name goes before the lock, so that nobody takes a file still in use for one left behind.
   if (!m_temp.empty()) {
     ::unlink(m_temp.c_str());
     m_temp.clear();
+  }
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
   }
 }
 

@@ -19,13 +19,18 @@ std::string ConfigDirectory();
 bool ReadWholeFile(const std::string& path, std::string& out);
 
 // Replaces a file safely: the new text goes to a temporary file with a unique name in the folder of
-// the file, which takes the place of the file only on Commit. A symbolic link is followed to its
-// final target (the link stays a link), the temporary file gets the mode of the file it replaces,
-// an existing target that is not a regular file (folder, FIFO, device) is refused, and the
-// temporary name stays within the name limit of the folder. A target with other hard links is
-// overwritten in place from the finished temporary file, so that every link sees the new text.
+// the file, which takes the place of the file only on Commit, by a rename. A symbolic link is
+// followed to its final target (the link stays a link), the temporary file gets the mode of the
+// file it replaces, an existing target that is not a regular file (folder, FIFO, device) is
+// refused, and the temporary name stays within the name limit of the folder. A target with other
+// hard links is replaced like any other: the name written gets the new text and the other links
+// keep the old one, each whole, so that a crash at any moment leaves no link cut short.
 // Without Commit (or when it fails) the target is left as it was and the temporary file goes.
 // Every failure leaves a reason for the user in Error(), naming the file.
+//
+// The temporary name holds the writer's process id, and the writer holds a lock on the file while
+// it is open. Begin removes the temporary files of the same target that a writer left when it was
+// killed: those whose process has ended and whose lock nobody holds.
 class CFileReplacement {
  public:
   CFileReplacement() = default;
@@ -49,14 +54,27 @@ class CFileReplacement {
 
  private:
   bool Fail(const std::string& why, int error);
-  bool CopyIntoTarget();
 
   int m_fd = -1;
-  bool m_bOverwriteInPlace = false;
   std::string m_path;
   std::string m_target;
   std::string m_temp;
   std::string m_error;
+};
+
+// While one lives, this process holds the lock file beside file (file + ".lock") exclusively, so
+// that a read, a check and a replacement of that file by one program never interleave with
+// another's; other threads of the program wait as other programs do. The lock file stays and holds
+// nothing. When it cannot be made the holder goes on unlocked (the replacement itself is safe).
+class CFileLock {
+ public:
+  explicit CFileLock(const std::string& file);
+  ~CFileLock();
+  CFileLock(const CFileLock&) = delete;
+  CFileLock& operator=(const CFileLock&) = delete;
+
+ private:
+  int m_fd = -1;
 };
 
 // Writes data to path through a CFileReplacement. On failure the old file is left as it was and

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -80,7 +83,9 @@ TEST(FileReplacement, RefusesWhatIsNotARegularFile) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"fifo", "folder", "null-link"}));
 }
 
-TEST(FileReplacement, KeepsTheModeAndEveryHardLink) {
+// A hard-linked file is replaced by a rename like any other: the other link keeps the old text
+// whole, where a copy into the shared file would leave both links cut short by a crash mid-copy.
+TEST(FileReplacement, KeepsTheModeAndLeavesOtherHardLinksWhole) {
   const std::string dir = MakeTempDir("fs-mode");
   const std::string path = dir + "/private.txt";
   PutFileBytes(path, "old");
@@ -90,9 +95,147 @@ TEST(FileReplacement, KeepsTheModeAndEveryHardLink) {
 
   fs::create_hard_link(path, dir + "/twin.txt");
   ASSERT_TRUE(FileSystem::WriteFileAtomically(path, "newer"));
-  EXPECT_EQ(FileBytes(dir + "/twin.txt"), "newer");
-  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(FileBytes(path), "newer");
+  EXPECT_EQ(FileBytes(dir + "/twin.txt"), "new");
+  EXPECT_EQ(ModeOf(path), 0600u);
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"private.txt", "twin.txt"}));
+}
+
+namespace {
+
+// A writer in a process of its own that has written the first half of text to its temporary file
+// and waits there, so that the test can kill it mid-write.
+class CPausedWriter {
+ public:
+  CPausedWriter(const std::string& path, const std::string& text) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      // The writer never outlives the test, whatever becomes of it.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(ready[0]);
+      FileSystem::CFileReplacement file;
+      if (!file.Begin(path) || !file.Write(text.data(), text.size() / 2)) ::_exit(1);
+      const std::string temp = file.TempPath() + "\n";
+      if (::write(ready[1], temp.data(), temp.size()) < 0) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char buffer[4096];
+    ssize_t n = 0;
+    while (m_pid > 0 && (n = ::read(ready[0], buffer, sizeof buffer)) > 0) {
+      m_temp.append(buffer, static_cast<std::size_t>(n));
+      if (m_temp.back() == '\n') break;
+    }
+    ::close(ready[0]);
+    if (!m_temp.empty()) m_temp.pop_back();
+  }
+  ~CPausedWriter() { Kill(); }
+  CPausedWriter(const CPausedWriter&) = delete;
+  CPausedWriter& operator=(const CPausedWriter&) = delete;
+
+  void Kill() {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+  }
+  // The temporary file's name, only the name; empty when the writer did not get that far.
+  std::string TempName() const { return fs::path(m_temp).filename().string(); }
+
+ private:
+  pid_t m_pid = -1;
+  std::string m_temp;
+};
+
+}  // namespace
+
+// A writer is killed the moment its target is seen neither old nor new, which a copy into the target
+// would show while it runs: every link is still whole afterwards, with the old text or the new.
+TEST(FileReplacement, AKillDuringTheReplacementLeavesEveryLinkWhole) {
+  const std::string dir = MakeTempDir("fs-commit");
+  const std::string path = dir + "/Tavrune.conf";
+  std::string oldText, newText;
+  for (int i = 0; i < 1000000; ++i) {
+    oldText += "Old=dword:" + std::to_string(i) + "\n";
+    newText += "NewValue=dword:" + std::to_string(i) + "\n";
+  }
+  PutFileBytes(path, oldText);
+  fs::create_hard_link(path, dir + "/twin.conf");
+
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::close(go[1]);
+    FileSystem::CFileReplacement file;
+    char start = 0;
+    if (!file.Begin(path) || !file.Write(newText) || ::read(go[0], &start, 1) != 1) ::_exit(1);
+    ::_exit(file.Commit() ? 0 : 1);
+  }
+  ::close(go[0]);
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  bool killed = false;
+  for (;;) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) != oldText.size() &&
+        static_cast<std::size_t>(st.st_size) != newText.size()) {
+      ::kill(child, SIGKILL);
+      killed = true;
+    }
+    if (killed || ::waitpid(child, nullptr, WNOHANG) == child) break;
+  }
+  if (killed) ::waitpid(child, nullptr, 0);
+  ::close(go[1]);
+  const std::string now = FileBytes(path);
+  EXPECT_TRUE(now == oldText || now == newText) << "cut to " << now.size() << " bytes";
+  EXPECT_TRUE(FileBytes(dir + "/twin.conf") == oldText);
+}
+
+// A writer killed in the middle of its write leaves the target and its other link whole with the
+// old text. The next write of that target removes what the killed writer left, but never the file
+// of a writer that still runs, nor a file that only looks like a temporary name.
+TEST(FileReplacement, AKilledWriteLeavesWholeFilesAndItsLitterGoesWithTheNextWrite) {
+  const std::string dir = MakeTempDir("fs-kill");
+  const std::string path = dir + "/BoardData.sbd";
+  std::string oldText, newText;
+  for (int i = 0; i < 200000; ++i) {
+    oldText += "old line " + std::to_string(i) + "\n";
+    newText += "new line " + std::to_string(i) + "\n";
+  }
+  PutFileBytes(path, oldText);
+  fs::create_hard_link(path, dir + "/twin.sbd");
+  const std::vector<std::string> lookAlikes = {"BoardData.sbd.tmpAbC123", "BoardData.sbd.tmp1-notes",
+                                               "BoardData.sbd.tmp-AbC123", "BoardData.sbd.tmp"};
+  for (const std::string& name : lookAlikes) PutFileBytes(dir + "/" + name, "the user's own");
+  std::vector<std::string> expected = lookAlikes;
+  expected.insert(expected.end(), {"BoardData.sbd", "twin.sbd"});
+
+  // Texts of megabytes are compared with ==: a diff of them would take the test for ever.
+  CPausedWriter killed(path, newText);
+  ASSERT_FALSE(killed.TempName().empty());
+  killed.Kill();
+  EXPECT_TRUE(FileBytes(path) == oldText);
+  EXPECT_TRUE(FileBytes(dir + "/twin.sbd") == oldText);
+  ASSERT_TRUE(fs::exists(dir + "/" + killed.TempName()));
+
+  CPausedWriter running(path, newText);
+  ASSERT_FALSE(running.TempName().empty());
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(path, newText));
+  EXPECT_TRUE(FileBytes(path) == newText);
+  EXPECT_TRUE(FileBytes(dir + "/twin.sbd") == oldText);
+  std::vector<std::string> withRunning = expected;
+  withRunning.push_back(running.TempName());
+  std::sort(withRunning.begin(), withRunning.end());
+  EXPECT_EQ(Names(dir), withRunning);
+
+  running.Kill();
+  ASSERT_TRUE(FileSystem::WriteFileAtomically(path, oldText));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir), expected);
 }
 
 TEST(FileReplacement, ANameUpToTheLimitIsWritten) {
