@@ -1,5 +1,6 @@
 #include "exchange/logic/BoardDataFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -86,6 +87,24 @@ std::string UnstorableText(const CBoardRecord& r) {
   return {};
 }
 
+// True when every text of the records and of the added one (board number added + 1) has a
+// Windows-1252 form; else problem names the first that has not.
+bool Storable(const std::vector<CBoardRecord>& records, const CBoardRecord* added, std::size_t addedIndex,
+              std::string& problem) {
+  problem.clear();
+  for (std::size_t i = 0; i <= records.size(); ++i) {
+    const CBoardRecord* r = i < records.size() ? &records[i] : added;
+    const std::size_t number = (i < records.size() ? i : addedIndex) + 1;
+    const std::string what = r ? UnstorableText(*r) : std::string();
+    if (!what.empty()) {
+      problem =
+          FormatText(str::kTheOfBoardHoldsCharactersThatTheBoard, {what, Number(static_cast<int>(number)), r->strName});
+      return false;
+    }
+  }
+  return true;
+}
+
 void WriteRecord(CArchive& ar, const CBoardRecord& r) {
   ar << r.strName << r.strDescription << static_cast<std::int32_t>(r.nLevel) << static_cast<std::int32_t>(r.nSize);
   for (int y = 0; y < r.nSize; ++y)
@@ -164,13 +183,9 @@ bool CBoardDataFile::CouldNotRead() const {
 
 bool CBoardDataFile::Overwrite(int index, const CBoardRecord& contents) {
   if (index < 0 || index >= static_cast<int>(m_records.size())) return false;
-  CBoardRecord& record = m_records[static_cast<std::size_t>(index)];
-  const CBoardRecord before = record;
-  record = contents;
-  record.strName = before.strName;
-  if (Write()) return true;
-  record = before;
-  return false;
+  CBoardRecord record = contents;
+  record.strName = m_records[static_cast<std::size_t>(index)].strName;
+  return Commit({Change::kOverwrite, &record, index}, kWriteEmptyFile);
 }
 
 CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, const COlderRecordDefaults& defaults,
@@ -221,17 +236,8 @@ CBoardDataFile::ReadResult CBoardDataFile::Decode(const std::string& bytes, cons
 bool CBoardDataFile::Encode(const std::vector<CBoardRecord>& records, const CBoardRecord* appended, std::string& bytes,
                             std::string& problem) {
   bytes.clear();
-  problem.clear();
+  if (!Storable(records, appended, records.size(), problem)) return false;
   const std::size_t total = records.size() + (appended ? 1 : 0);
-  for (std::size_t i = 0; i < total; ++i) {
-    const CBoardRecord& r = i < records.size() ? records[i] : *appended;
-    const std::string what = UnstorableText(r);
-    if (!what.empty()) {
-      problem =
-          FormatText(str::kTheOfBoardHoldsCharactersThatTheBoard, {what, Number(static_cast<int>(i) + 1), r.strName});
-      return false;
-    }
-  }
   CArchive ar;
   ar << std::string(kHeader) << static_cast<std::int32_t>(kVersion) << static_cast<std::int32_t>(total);
   for (const CBoardRecord& r : records) WriteRecord(ar, r);
@@ -248,6 +254,7 @@ bool CBoardDataFile::Remember(bool exists, std::string bytes) {
 
 bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   m_records.clear();
+  m_defaults = defaults;
   Remember(false, {});
   if (!FileSystem::FileExists(m_path)) {
     m_lastRead = kNoFile;
@@ -272,7 +279,7 @@ bool CBoardDataFile::Read(const COlderRecordDefaults& defaults) {
   return false;
 }
 
-CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const {
+CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem, std::vector<CBoardRecord>& fresh) const {
   if (!FileSystem::FileExists(m_path)) return DiskState::kMissing;
   std::string bytes;
   const FileReader::ReadCheck read = FileReader::ReadFile(m_path, bytes, kMaxFileBytes);
@@ -280,61 +287,118 @@ CBoardDataFile::DiskState CBoardDataFile::CheckDisk(std::string& problem) const 
     problem = FileReader::ReadCheckText(read, kMaxFileBytes);
     return DiskState::kUnreadable;
   }
-  std::vector<CBoardRecord> records;
-  if (Decode(bytes, COlderRecordDefaults{}, records, problem) != kRead) return DiskState::kUnreadable;
-  return (m_bFileExisted && bytes == m_fileBytes) ? DiskState::kSame : DiskState::kChanged;
+  if (m_bFileExisted && bytes == m_fileBytes) return DiskState::kSame;
+  if (Decode(bytes, m_defaults, fresh, problem) != kRead) return DiskState::kUnreadable;
+  return DiskState::kChanged;
 }
 
-bool CBoardDataFile::MoveAsideWithConsent(const std::string& problem) {
+bool CBoardDataFile::AskToMoveAside(const std::string& problem) const {
   const std::string aside = FileSystem::FreeSiblingName(m_path, kDamagedSuffix);
   const std::string question = LoadText(str::kInvalidTavruneBoardsDataFile) + "\n" + m_path + "\n" + problem + "\n\n" +
                                FormatText(str::kMoveThisFileAsideAsAndWriteA, {aside});
-  if (EngineHost().MessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) return false;
-  std::error_code ec;
-  std::filesystem::rename(m_path, aside, ec);
-  if (ec) {
-    Tell(FormatText(str::kTheBoardDataFileCouldNotBeMoved, {m_path, ec.message()}));
-    return false;
-  }
-  return true;
+  return EngineHost().MessageBox(question, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 bool CBoardDataFile::Write(const CBoardRecord* appended, WhenEmpty whenEmpty) {
-  std::string bytes;
-  std::string problem;
-  if (!Encode(m_records, appended, bytes, problem)) {
-    Tell(problem);
+  return Commit(appended ? Change{Change::kAppend, appended} : Change{}, whenEmpty);
+}
+
+// Every message waits until the lock is let go: a box left open must not hold up other programs.
+bool CBoardDataFile::Commit(const Change& change, WhenEmpty whenEmpty) {
+  std::string message;
+  const std::size_t index =
+      change.kind == Change::kOverwrite ? static_cast<std::size_t>(change.index) : m_records.size();
+  if (!Storable(m_records, change.pRecord, index, message)) {
+    Tell(message);
     return false;
   }
-  switch (CheckDisk(problem)) {
-    case DiskState::kUnreadable:
-      if (!MoveAsideWithConsent(problem)) return false;
+  WriteStep step = WriteLocked(change, whenEmpty, false, message);
+  if (step == WriteStep::kAskToMoveAside) {
+    if (!AskToMoveAside(message)) return false;
+    step = WriteLocked(change, whenEmpty, true, message);
+  }
+  if (step == WriteStep::kWritten) return true;
+  if (!message.empty()) Tell(message);
+  return false;
+}
+
+CBoardDataFile::WriteStep CBoardDataFile::WriteLocked(const Change& change, WhenEmpty whenEmpty, bool bMoveAside,
+                                                      std::string& message) {
+  const FileSystem::CFileLock lock(FileSystem::ResolveLinks(m_path));
+  std::vector<CBoardRecord> fresh;
+  std::string problem;
+  bool redone = false;
+  switch (CheckDisk(problem, fresh)) {
+    case DiskState::kUnreadable: {
+      if (!bMoveAside) {
+        message = problem;
+        return WriteStep::kAskToMoveAside;
+      }
+      std::error_code ec;
+      std::filesystem::rename(m_path, FileSystem::FreeSiblingName(m_path, kDamagedSuffix), ec);
+      if (ec) {
+        message = FormatText(str::kTheBoardDataFileCouldNotBeMoved, {m_path, ec.message()});
+        return WriteStep::kRefused;
+      }
       break;
+    }
     case DiskState::kChanged:
-      Tell(FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path}));
-      return false;
+      // A list that did not come from the file cannot say what a change to it would be.
+      redone = change.kind != Change::kListAsItIs && !CouldNotRead();
+      if (!redone) {
+        message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
+        return WriteStep::kRefused;
+      }
+      break;
     case DiskState::kMissing:
     case DiskState::kSame:
       break;
   }
-  if (m_records.empty() && !appended && whenEmpty == kRemoveFile) {
+
+  std::vector<CBoardRecord> records = redone ? std::move(fresh) : m_records;
+  if (change.kind != Change::kListAsItIs) {
+    const std::string& name = change.pRecord->strName;
+    auto named = std::find_if(records.begin(), records.end(), [&](const CBoardRecord& r) { return r.strName == name; });
+    if (change.kind == Change::kAppend && redone && named != records.end()) {
+      // The user was never asked whether that board may be overwritten.
+      message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
+      return WriteStep::kRefused;
+    }
+    if (change.kind == Change::kAppend) {
+      records.push_back(*change.pRecord);
+    } else if (!redone) {
+      records[static_cast<std::size_t>(change.index)] = *change.pRecord;
+    } else if (named != records.end()) {
+      *named = *change.pRecord;
+    } else {
+      message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
+      return WriteStep::kRefused;
+    }
+  }
+
+  if (records.empty() && whenEmpty == kRemoveFile) {
     std::error_code ec;
     std::filesystem::remove(m_path, ec);
     if (ec) {
-      Tell(FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()}));
-      return false;
+      message = FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()});
+      return WriteStep::kRefused;
     }
+    m_records.clear();
     m_lastRead = kNoFile;
-    return Remember(false, {});
+    Remember(false, {});
+    return WriteStep::kWritten;
   }
+  std::string bytes;
+  if (!Encode(records, nullptr, bytes, message)) return WriteStep::kRefused;
   std::string error;
   if (!FileSystem::WriteFileAtomically(m_path, bytes, &error)) {
-    Tell(FileSystem::WriteFailedText(m_path, error));
-    return false;
+    message = FileSystem::WriteFailedText(m_path, error);
+    return WriteStep::kRefused;
   }
-  if (appended) m_records.push_back(*appended);
+  m_records = std::move(records);
   m_lastRead = kRead;
-  return Remember(true, std::move(bytes));
+  Remember(true, std::move(bytes));
+  return WriteStep::kWritten;
 }
 
 int CBoardDataFile::Find(const std::string& name) const {

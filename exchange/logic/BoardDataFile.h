@@ -2,7 +2,9 @@
 // The board data file "BoardData.sbd" in the program directory: the user's named boards. The load,
 // save and delete dialogs each hold the whole file as a list of records while they are open and
 // rewrite it whole. A file that could not be read is never written over: a later write asks the
-// user to move it aside first, and refuses when the file changed since the list was read.
+// user to move it aside first. A write checks the file and replaces it under one lock shared by
+// every copy of the program; when the file changed since the list was read, saving a board is done
+// again on the file as it now is, and any other write is refused.
 
 #include <array>
 #include <cstddef>
@@ -104,13 +106,17 @@ class CBoardDataFile {
   bool CouldNotRead() const;
 
   // Writes m_records, then the appended board (which then joins m_records), through a temporary
-  // file and a rename. False when nothing was written: a text cannot be stored, the file on disk
-  // cannot be read and the user keeps it, the file changed since it was read, or the write failed;
-  // each is reported in a message box and leaves the file as it was.
+  // file and a rename. When the file changed since it was read, a board is appended to the file as
+  // it now is (m_records then become its records), unless that file holds a board of its name;
+  // a write of the list alone is refused. False when nothing was written: a text cannot be stored,
+  // the file on disk cannot be read and the user keeps it, the file changed in a way the write
+  // cannot follow, or the write failed; each is reported in a message box and leaves the file as
+  // it was.
   bool Write(const CBoardRecord* appended = nullptr, WhenEmpty whenEmpty = kWriteEmptyFile);
 
   // Record index takes everything of contents but its name, and the file is written; when the
-  // write fails the record is put back as it was, so the list still matches the file on disk.
+  // file changed since it was read, the first record of that name in the file as it now is takes
+  // it (refused when there is none). When the write fails the list stays as it was.
   bool Overwrite(int index, const CBoardRecord& contents);
 
   // The first record of that name, byte for byte; -1 when none.
@@ -124,12 +130,25 @@ class CBoardDataFile {
 
  private:
   enum class DiskState { kMissing, kSame, kChanged, kUnreadable };
-  DiskState CheckDisk(std::string& problem) const;
-  bool MoveAsideWithConsent(const std::string& problem);
+  // What a write adds to the list: nothing, a board at its end, or a board in place of record index.
+  struct Change {
+    enum Kind { kListAsItIs, kAppend, kOverwrite } kind = kListAsItIs;
+    const CBoardRecord* pRecord = nullptr;
+    int index = -1;
+  };
+  // How the part of a write under the lock ended; kAskToMoveAside lets go of the lock first.
+  enum class WriteStep { kWritten, kRefused, kAskToMoveAside };
+
+  // The file as it is on disk; fresh gets its records when it changed.
+  DiskState CheckDisk(std::string& problem, std::vector<CBoardRecord>& fresh) const;
+  bool Commit(const Change& change, WhenEmpty whenEmpty);
+  WriteStep WriteLocked(const Change& change, WhenEmpty whenEmpty, bool bMoveAside, std::string& message);
+  bool AskToMoveAside(const std::string& problem) const;
   bool Remember(bool exists, std::string bytes);
 
   std::string m_path;
   ReadResult m_lastRead = kNotRead;
+  COlderRecordDefaults m_defaults;
   // The file as it was read or last written, so that a write can tell that it changed meanwhile.
   bool m_bFileExisted = false;
   std::string m_fileBytes;

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -341,6 +343,102 @@ TEST_F(BoardDataFile, AFileNewerThanTheListIsNotWrittenOver) {
   ASSERT_TRUE(second.Remove("New"));
   EXPECT_TRUE(second.Write());
   EXPECT_EQ(FileBytes(path), mended);
+}
+
+// A save from a list read before another copy of the program wrote the file is done again on the
+// file as it now is; where that would overwrite a board the user was not asked about, or the board
+// to overwrite is gone, or the list alone is written, it is refused and the file is left as it is.
+TEST_F(BoardDataFile, ASaveMeetingAChangedFileIsDoneOnTheFileAsItIs) {
+  CBoardDataFile setup;
+  setup.m_records = Sample();
+  ASSERT_TRUE(setup.Write());
+  const std::string wordoku = Sample()[2].strName;
+  const CBoardRecord added = MakeRecord("Added", 9);
+  const CBoardRecord mine = MakeRecord("Mine", 16);
+  CBoardRecord changed = MakeRecord("ignored", 16);
+  changed.strDescription = "changed";
+
+  struct Save {
+    const char* what;
+    std::function<bool(CBoardDataFile&)> save;
+    bool done;
+    std::vector<std::string> namesAfter;
+  };
+  const Save saves[] = {
+      {"a new board", [&](CBoardDataFile& f) { return f.Write(&mine); }, true, {"Easy", wordoku, "Added", "Mine"}},
+      {"over a board still there",
+       [&](CBoardDataFile& f) { return f.Overwrite(f.Find("Easy"), changed); },
+       true,
+       {"Easy", wordoku, "Added", "Mine"}},
+      {"a new board whose name the file now holds", [&](CBoardDataFile& f) { return f.Write(&added); }, false, {}},
+      {"over a board that is gone", [&](CBoardDataFile& f) { return f.Overwrite(f.Find("Big"), changed); }, false, {}},
+      {"the list alone", [](CBoardDataFile& f) { return f.Write(); }, false, {}},
+  };
+  std::vector<CBoardDataFile> stale(std::size(saves));
+  for (CBoardDataFile& list : stale) ASSERT_TRUE(list.Read(COlderRecordDefaults{}));
+  CBoardDataFile other;
+  ASSERT_TRUE(other.Read(COlderRecordDefaults{}));
+  ASSERT_TRUE(other.Remove("Big"));
+  ASSERT_TRUE(other.Write(&added));
+
+  for (std::size_t i = 0; i < std::size(saves); ++i) {
+    const Save& save = saves[i];
+    SCOPED_TRACE(save.what);
+    const std::string onDisk = FileBytes(path);
+    TestHost().messages.clear();
+    EXPECT_EQ(save.save(stale[i]), save.done);
+    CBoardDataFile disk;
+    ASSERT_TRUE(disk.Read(COlderRecordDefaults{}));
+    if (!save.done) {
+      EXPECT_EQ(FileBytes(path), onDisk);
+      ASSERT_EQ(TestHost().messages.size(), 1u);
+      EXPECT_NE(TestHost().messages[0].find("holds boards that this list does not show"), std::string::npos);
+      continue;
+    }
+    EXPECT_TRUE(TestHost().messages.empty());
+    std::vector<std::string> names;
+    for (const CBoardRecord& r : disk.m_records) names.push_back(r.strName);
+    EXPECT_EQ(names, save.namesAfter);
+    ASSERT_EQ(stale[i].m_records.size(), disk.m_records.size());  // the list is the file's now
+    for (std::size_t k = 0; k < names.size(); ++k) ExpectSameRecord(stale[i].m_records[k], disk.m_records[k]);
+  }
+  CBoardDataFile disk;
+  ASSERT_TRUE(disk.Read(COlderRecordDefaults{}));
+  ASSERT_EQ(disk.m_records.size(), 4u);
+  ExpectSameRecord(disk.m_records[3], mine);
+  EXPECT_EQ(disk.m_records[0].strDescription, "changed");
+}
+
+// Eight programs save new boards at once, each reading the file and writing it back with its board
+// added: every save that was reported done is in the file, and none is lost to a save that read the
+// file before it.
+TEST_F(BoardDataFile, ProgramsSavingAtOnceLoseNoReportedSave) {
+  constexpr int kPrograms = 8;
+  constexpr int kBoardsEach = 60;
+  const std::string dir = MakeTempDir("savers");
+  std::string command;
+  for (int p = 0; p < kPrograms; ++p) {
+    const std::string prefix(1, static_cast<char>('A' + p));
+    command += "\"" BOARD_SAVER_PATH "\" " + prefix + " " + std::to_string(kBoardsEach) + " >" + dir + "/" + prefix +
+               ".out 2>/dev/null & ";
+  }
+  command += "wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  std::vector<std::string> reported;
+  for (int p = 0; p < kPrograms; ++p) {
+    std::ifstream out(dir + "/" + std::string(1, static_cast<char>('A' + p)) + ".out");
+    for (std::string name; std::getline(out, name);) reported.push_back(name);
+  }
+  CBoardDataFile file;
+  ASSERT_TRUE(file.Read(COlderRecordDefaults{}));
+  std::vector<std::string> stored;
+  for (const CBoardRecord& record : file.m_records) stored.push_back(record.strName);
+  std::sort(reported.begin(), reported.end());
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, reported);
+  // A save that met a file changed by another program was redone on the fresh file.
+  EXPECT_EQ(reported.size(), static_cast<std::size_t>(kPrograms * kBoardsEach));
 }
 
 TEST_F(BoardDataFile, AFailedWriteLeavesTheOldFile) {
