@@ -1049,16 +1049,31 @@ void CTavruneDlg::GrowForBoard() {
   // since keeps its size through the undo, hint or new board that follows.
   if (m_pBoard->m_nSize == m_nGrownForSize) return;
   m_nGrownForSize = m_pBoard->m_nSize;
-  if (m_nGrownForSize != 16) return;
+  const QRect before = m_geometryBeforeGrowth, grownTo = m_geometryGrown;
+  m_geometryBeforeGrowth = m_geometryGrown = QRect();
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  // Back from 16x16 the window gets the size it had before it grew, unless the user has resized
+  // it since; a window moved meanwhile keeps its new place.
+  if (m_nGrownForSize != 16) {
+    if (!before.isValid() || size() != grownTo.size()) return;
+    const QPoint at = geometry().topLeft();
+    const QRect back = at == grownTo.topLeft() ? before : QRect(at, before.size());
+    setGeometry(
+        ScreenFit::FitRect(back, ScreenFit::NearestAvailableArea(frameGeometry()), ScreenFit::FrameMargins(this)));
+    return;
+  }
   // The side of a view whose board has cells of the readable size, with the layout's margins.
   const int side = (16 * kReadableCellSize16 + 12) * 100 / 98 + 2;
   const QSize viewport = m_pView->viewport()->size();
   const int growWidth = std::max(0, side - viewport.width());
   const int growHeight = std::max(0, side - viewport.height());
   if (growWidth == 0 && growHeight == 0) return;
+  // The window, frame and status bar included, stays inside the screen's available area.
   const QRect grown = geometry().adjusted(0, 0, growWidth, growHeight);
-  setGeometry(ScreenFit::FitRect(grown, ScreenFit::NearestAvailableArea(geometry())));
+  m_geometryBeforeGrowth = geometry();
+  m_geometryGrown =
+      ScreenFit::FitRect(grown, ScreenFit::NearestAvailableArea(frameGeometry()), ScreenFit::FrameMargins(this));
+  setGeometry(m_geometryGrown);
 }
 
 void CTavruneDlg::UpdateHistoryButtons() {

@@ -4,6 +4,7 @@
 // and button into an operation of the view followed by a short-lived status text.
 
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <map>
@@ -253,6 +254,9 @@ class CTavruneDlg : public QMainWindow, public CTavruneViewOwner, public CHintPa
   bool m_bShownOnce = false;
   // The board size for which the window last considered growing.
   int m_nGrownForSize = 0;
+  // The window before and after it last grew for a 16x16 board; null when it did not.
+  QRect m_geometryBeforeGrowth;
+  QRect m_geometryGrown;
   // Set when a command has completed; the next refresh of the panes brings the tab forward.
   bool m_bChooseTab = false;
   int m_nLongOperations = 0;

@@ -36,9 +36,17 @@ QRect NearestAvailableArea(const QRect& rect) {
   return best;
 }
 
-QRect FitRect(const QRect& rect, const QRect& area) {
+QMargins FrameMargins(const QWidget* window) {
+  if (!window || !window->isVisible()) return kFrameAllowance;
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  if (frame == client) return kFrameAllowance;
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+
+QRect FitRect(const QRect& rect, const QRect& area, const QMargins& frame) {
   if (area.isEmpty()) return rect;
-  const QRect inner = area.marginsRemoved(kFrameAllowance);
+  const QRect inner = area.marginsRemoved(frame);
   QRect fitted(rect.topLeft(), rect.size().boundedTo(inner.size()));
   fitted.moveLeft(std::clamp(fitted.left(), inner.left(), inner.right() - fitted.width() + 1));
   fitted.moveTop(std::clamp(fitted.top(), inner.top(), inner.bottom() - fitted.height() + 1));

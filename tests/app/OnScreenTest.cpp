@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -234,6 +236,41 @@ TEST_F(OnScreenViewTest, ScrollBarsShowWhereTheZoomedBoardIsForKeysDragsAndTheWh
   Settle();
   EXPECT_GE(Down().value() - down, Board().m_geometry.nCellSize * 3 / 4);
   ExpectSeenAsTheValueSays(Down(), thumbGrey, "after the wheel");
+}
+
+// The main window as it opens, once the window manager has framed it.
+class OnScreenWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    WaitForTheWindowManager();
+  }
+  // A window manager frames and moves windows in its own time; offscreen nothing comes.
+  void WaitForTheWindowManager() {
+    for (int i = 0; i < 10; ++i) QTest::qWait(QGuiApplication::platformName() == "offscreen" ? 0 : 50);
+    Settle();
+  }
+};
+
+TEST_F(OnScreenWindowTest, ASixteenBoardGrowsTheWindowOnItsScreenAndNineGivesItsSizeBack) {
+  const QSize before = m_dialog.size();
+  const QPoint place = m_dialog.geometry().topLeft();
+  m_dialog.OnCommand(kIdBoardSize16);
+  WaitForTheWindowManager();
+  const QRect area = m_dialog.screen()->availableGeometry();
+  // The frame, title bar and status bar included.
+  EXPECT_TRUE(area.contains(m_dialog.frameGeometry()))
+      << "frame " << m_dialog.frameGeometry().bottom() << " below " << area.bottom();
+  ASSERT_NE(m_dialog.size(), before) << "the window grew for the sixteen board";
+  m_dialog.OnCommand(kIdBoardSize9);
+  WaitForTheWindowManager();
+  EXPECT_EQ(m_dialog.width(), before.width());
+  EXPECT_EQ(m_dialog.height(), before.height());
+  // Not moved in between, it goes back to its place too.
+  EXPECT_EQ(m_dialog.geometry().topLeft(), place);
+  EXPECT_TRUE(area.contains(m_dialog.frameGeometry()));
 }
 
 }  // namespace

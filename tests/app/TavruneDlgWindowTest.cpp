@@ -368,7 +368,8 @@ TEST_F(TavruneDlgWindowTest, ASixteenBoardAtTheDefaultSizeLeavesThePanesTheirWid
   m_dialog.OnCommand(kIdBoardSize16);
   Settle();
   const QRect screen = m_dialog.screen()->availableGeometry();
-  const QRect inner = screen.marginsRemoved(ScreenFit::kFrameAllowance);
+  // Inside the frame that the platform puts around the window.
+  const QRect inner = screen.marginsRemoved(ScreenFit::FrameMargins(&m_dialog));
   const QRect window = m_dialog.geometry();
   if (Board().m_geometry.nCellSize < CTavruneDlg::kReadableCellSize16 - 2) {
     EXPECT_TRUE(window.height() == inner.height() || window.width() == inner.width())
