@@ -1,11 +1,18 @@
-// How fast the brute-force search answers the uniqueness question (mode 3) and lists solutions
-// (mode 2): on the 95 hard boards of top95, on easy boards of the kind the generator makes, and on
-// 16x16 boards. Each figure is in boards per second.
+// How fast the brute-force search answers the uniqueness question (mode 3), finds a first solution
+// (mode 1) and lists solutions (mode 2): on the 95 hard boards of top95, the 1465 of top1465 and
+// the 17-clue boards of the minimal set (all with one solution), on 9x9 boards with no solution
+// and with several, on easy boards of the kind the generator makes, and on 16x16 boards. Each
+// figure is in boards per second; the _General runs leave out the 9x9 bit-board search.
+//
+// The ratio to the fastest public solver comes from ../shared/peer/compare.sh, which times both in
+// one process; these figures follow one build over time.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -60,6 +67,9 @@ struct BoardSet {
 };
 
 std::vector<std::string> Top95() { return ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt"); }
+std::vector<std::string> Published(const char* file) {
+  return ReadBoardLines(std::string(TAVRUNE_BENCH_DATA_DIR) + "/" + file);
+}
 std::vector<std::string> Hard16() { return ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/16x16-boards.txt"); }
 
 // Boards the way the generator makes them: a full grid loses clues in random order for as long as
@@ -102,6 +112,30 @@ void RunSet(benchmark::State& state, BoardSet& set, BruteForceMode mode, bool st
   for (auto _ : state) unique = set.SolveAll(mode, stepByStep);
   Report(state, set.grids.size(), unique);
 }
+
+// A published set in one mode; general: without the 9x9 bit-board search.
+void RunPublished(benchmark::State& state, const char* file, BruteForceMode mode, bool general = false) {
+  static std::map<std::string, std::unique_ptr<BoardSet>> sets;
+  std::unique_ptr<BoardSet>& set = sets[file];
+  if (!set) set = std::make_unique<BoardSet>(Published(file));
+  set->fixture.solver->m_bUniqueNineSearch = !general;
+  RunSet(state, *set, mode);
+  set->fixture.solver->m_bUniqueNineSearch = true;
+}
+
+void BM_Top1465_Mode3(benchmark::State& state) { RunPublished(state, "top1465.txt", kBruteForceUnique); }
+void BM_Minimal_Mode3(benchmark::State& state) { RunPublished(state, "minimal-9x9.txt", kBruteForceUnique); }
+void BM_NoSolution_Mode3(benchmark::State& state) { RunPublished(state, "nosolution-9x9.txt", kBruteForceUnique); }
+void BM_Several_Mode3(benchmark::State& state) { RunPublished(state, "multi-9x9.txt", kBruteForceUnique); }
+void BM_Several_Mode1(benchmark::State& state) { RunPublished(state, "multi-9x9.txt", kBruteForceFirst); }
+void BM_Several_Mode2(benchmark::State& state) { RunPublished(state, "multi-9x9.txt", kBruteForceList); }
+void BM_NoSolution_Mode3_General(benchmark::State& state) {
+  RunPublished(state, "nosolution-9x9.txt", kBruteForceUnique, true);
+}
+void BM_Several_Mode3_General(benchmark::State& state) {
+  RunPublished(state, "multi-9x9.txt", kBruteForceUnique, true);
+}
+void BM_Several_Mode2_General(benchmark::State& state) { RunPublished(state, "multi-9x9.txt", kBruteForceList, true); }
 
 void BM_Top95_Mode3(benchmark::State& state) {
   static BoardSet set(Top95());
@@ -153,6 +187,15 @@ void BM_Generated16_Mode3(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Top95_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Top1465_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoSolution_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Several_Mode3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Several_Mode1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Several_Mode2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoSolution_Mode3_General)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Several_Mode3_General)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Several_Mode2_General)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Top95_Mode2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Easy_Mode3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Easy_Mode2)->Unit(benchmark::kMillisecond);

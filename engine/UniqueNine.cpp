@@ -131,29 +131,40 @@ constexpr std::array<Band, 512> MakeLocked() {
 }
 constexpr std::array<Band, 512> kLocked = MakeLocked();
 
-// Locked candidates inside a stack, with the same table: a stack's segments are the three cells
-// of one column in one box (segment 3 * column + band). True when any place went.
-bool LockedInStacks(Bands& x) {
-  const std::array<Band, 3> columns = {Columns(x[0]), Columns(x[1]), Columns(x[2])};
-  bool taken = false;
-  for (int stack = 0; stack < 3; ++stack) {
+// The locked-candidate table again, read and written by segment index.
+constexpr std::array<std::uint16_t, 512> MakeLockedIndex() {
+  std::array<std::uint16_t, 512> keep{};
+  for (int index = 0; index < 512; ++index) {
     int occupied = 0;
-    for (int k = 0; k < 3; ++k) {
-      const Band here = (columns[k] >> (3 * stack)) & 7;
-      occupied |= static_cast<int>((here & 1) | (here & 2) << 2 | (here & 4) << 4) << k;
-    }
+    for (int line = 0; line < 3; ++line)
+      for (int box = 0; box < 3; ++box)
+        if (index & (1 << (3 * box + line))) occupied |= 1 << (3 * line + box);
     const int kept = kLockedSegments[occupied];
-    if (kept == occupied) continue;
-    taken = true;
-    Lanes lost{};
-    for (int k = 0; k < 3; ++k) {
-      const int gone = (occupied & ~kept) >> k;
-      const Band columnsLost = static_cast<Band>((gone & 1) | (gone >> 2 & 2) | (gone >> 4 & 4)) << (3 * stack);
-      lost[k] = columnsLost | columnsLost << 9 | columnsLost << 18;
-    }
-    x &= ~FromLanes(lost);
+    for (int line = 0; line < 3; ++line)
+      for (int box = 0; box < 3; ++box)
+        if (kept & (1 << (3 * line + box))) keep[index] |= static_cast<std::uint16_t>(1 << (3 * box + line));
   }
-  return taken;
+  return keep;
+}
+constexpr std::array<std::uint16_t, 512> kLockedIndex = MakeLockedIndex();
+
+// Locked candidates inside a stack, with the same table: a stack's segments are the three cells
+// of one column in one box, its lines the columns and its boxes the bands. The columns of the
+// three bands side by side (band k at bit 9k) give each stack's segment index by the same fold
+// as a band's. True when any place went.
+bool LockedInStacks(Bands& x) {
+  const Band columns = Columns(x[0]) | Columns(x[1]) << 9 | Columns(x[2]) << 18;
+  Band lost = 0;
+  for (int stack = 0; stack < 3; ++stack) {
+    const Band t = (columns >> (3 * stack)) & kBox;
+    const Band index = (t | t >> 6 | t >> 12) & kRow;
+    const Band gone = index & ~Band{kLockedIndex[index]};
+    lost |= ((gone & 7) | (gone & 0x38) << 6 | (gone & 0x1C0) << 12) << (3 * stack);
+  }
+  if (!lost) return false;
+  const Band l0 = lost & kRow, l1 = (lost >> 9) & kRow, l2 = lost >> 18;
+  x &= ~Bands{l0 | l0 << 9 | l0 << 18, l1 | l1 << 9 | l1 << 18, l2 | l2 << 9 | l2 << 18, 0};
+  return true;
 }
 
 // The cells of a digit's board that are its only place in a row, box or column; false when a
@@ -306,12 +317,6 @@ unsigned DigitsOf(const State& s, int cell) {
   return digits;
 }
 
-bool Holds(const State& s, const Grid& g) {
-  Bands outside = kZero;
-  for (int d = 0; d < 9; ++d) outside |= g.digit[d] & ~s.digit[d];
-  return !Any(outside);
-}
-
 NineValues ValuesOf(const Grid& g) {
   NineValues values{};
   for (int d = 0; d < 9; ++d) {
@@ -324,8 +329,8 @@ NineValues ValuesOf(const Grid& g) {
 
 class CNineSearch {
  public:
-  // Room for the solutions the count keeps and for those that the ordered search meets on its way.
-  static constexpr int kPool = 128;
+  // Room for the solutions the count keeps.
+  static constexpr int kPool = 64;
 
   // keepGoing is told the number found, up to `reported`.
   CNineSearch(const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck, int reported)
@@ -370,13 +375,11 @@ class CNineSearch {
     return m_nFound;
   }
 
-  // Puts the first `need` solutions of a state known to have one into out, in reading order.
-  // Returns how many it found, -1 when the caller stopped it.
-  int Ordered(const State& s, int need, NineValues* out) { return Lowest(s, need, out, true); }
+  // Puts the first `need` solutions of a state into out, in reading order. Returns how many it
+  // found, -1 when the caller stopped it.
+  int Ordered(const State& s, int need, NineValues* out) { return Lowest(s, need, out); }
 
   bool Stopped() const { return m_bStopped; }
-  // The solutions found so far, as many as there was room for.
-  int Kept() const { return m_nKept; }
   const Grid& Solution(int k) const { return m_pool[k]; }
 
  private:
@@ -406,23 +409,10 @@ class CNineSearch {
     return true;
   }
 
-  // Whether a state has a solution: one that the search met already, else one searched for (and
-  // kept). -1 when the caller stopped the search.
-  int HasSolution(const State& s) {
-    for (int k = 0; k < m_nKept; ++k)
-      if (Holds(s, m_pool[k])) return 1;
-    State copy = s;
-    const int before = m_nFound;
-    m_nLimit = before + 1;
-    Search(copy);
-    if (m_bStopped) return -1;
-    return m_nFound > before ? 1 : 0;
-  }
-
   // The search in reading order: the first open cell takes its digits ascending, so solutions come
-  // lowest grid first. A digit is tried only when its subtree has a solution, which the search by
-  // smallest choices decides far faster than this order could.
-  int Lowest(const State& s, int need, NineValues* out, bool known) {
+  // lowest grid first. Only a board with more solutions than the count looks for comes here, and
+  // such boards have them close together, so that a search in this order meets them soon.
+  int Lowest(const State& s, int need, NineValues* out) {
     if (!Tick()) return -1;
     const int cell = FirstCell(kAll & ~s.solved);
     if (cell < 0) {
@@ -430,19 +420,12 @@ class CNineSearch {
       return 1;
     }
     int found = 0;
-    for (unsigned choices = DigitsOf(s, cell); choices; choices &= choices - 1) {
+    for (unsigned choices = DigitsOf(s, cell); choices && found < need; choices &= choices - 1) {
       State next = s;
       if (!Place(next, cell, std::countr_zero(choices)) || !Propagate(next)) continue;
-      // A state with a solution whose other digits had none has it under its last digit.
-      if (!(known && found == 0 && IsSingle(choices))) {
-        const int has = HasSolution(next);
-        if (has < 0) return -1;
-        if (has == 0) continue;
-      }
-      const int below = Lowest(next, need - found, out + found, true);
+      const int below = Lowest(next, need - found, out + found);
       if (below < 0) return -1;
       found += below;
-      if (found == need) break;
     }
     return found;
   }
@@ -479,17 +462,19 @@ NineSolutions FindFirstNineSolutions(const NineValues& values, int limit, std::s
   CNineSearch search(keepGoing, nodesPerCheck, limit);
   State root;
   if (!CNineSearch::Load(root, values)) return result;
-  // Counted to one more than the limit: when there is no more, all are known and sorting them
-  // gives the order; only a board with more needs the search in reading order.
+  // Counted to the limit (two at least, to tell one solution from several): when the count stops
+  // short of it all are known and sorting them gives the order; only a board with as many or more
+  // is searched in reading order.
+  const int counting = std::max(limit, 2);
   State counted = root;
-  const int found = search.Count(counted, limit + 1);
-  if (found > limit && !search.Stopped() && search.Ordered(root, limit, out.data()) == limit) {
+  const int found = search.Count(counted, counting);
+  if (found == counting && !search.Stopped() && search.Ordered(root, limit, out.data()) == limit) {
     result.count = limit;
     return result;
   }
   // Stopped, or all found: what the count found, lowest first.
   result.stopped = search.Stopped();
-  const int kept = std::min(found, limit + 1);
+  const int kept = std::min(found, counting);
   std::array<NineValues, CNineSearch::kPool> all;
   for (int k = 0; k < kept; ++k) all[k] = ValuesOf(search.Solution(k));
   std::sort(all.begin(), all.begin() + kept);
