@@ -4,16 +4,20 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
+#include "engine/Random.h"
 #include "engine/SolveStats.h"
 #include "engine/TechHierarchy.h"
 #include "engine/TextFile.h"
+#include "engine/WorkerPool.h"
 #include "exchange/logic/OffLineGeneratorProgress.h"
 
 namespace {
@@ -132,17 +136,8 @@ bool COffLineGenerator::Run(IOffLineProgress* progress) {
 
   bool stopped = false;
   m_bWriteFailed = false;
-  while (m_nWritten < m_nCount) {
-    if (progress) progress->SetProgress(m_nWritten);
-    ++m_nTries;
-    if (TryOneBoard(file)) ++m_nWritten;
-    if (m_bWriteFailed) break;
-    // The pump lets the progress display see its click; a program that is ending stops too.
-    if (!EngineHost().PumpMessages() || StopRequested(progress)) {
-      stopped = m_nWritten < m_nCount;
-      break;
-    }
-  }
+  if (progress) progress->SetProgress(m_nWritten);
+  if (m_nCount > 0) stopped = GenerateOnWorkers(file, progress);
   if (progress) {
     progress->SetProgress(m_nWritten);
     progress->Finish(m_nWritten);
@@ -174,33 +169,90 @@ bool COffLineGenerator::Run(IOffLineProgress* progress) {
   return true;
 }
 
-bool COffLineGenerator::TryOneBoard(CTextFile& file) {
-  CBoard& board = *m_pBoard;
-  CBoardSolver& solver = *m_pSolver;
+bool COffLineGenerator::GenerateOnWorkers(CTextFile& file, IOffLineProgress* progress) {
+  // Worker 0 works on the run's own board and solver; the others get theirs here, where reading
+  // the settings as they are made is safe.
+  const int workers = m_nThreads > 0 ? m_nThreads : WorkerThreadCount();
+  std::vector<Bench> benches;
+  benches.push_back({m_pBoard.get(), m_pSolver.get(), m_pStats.get()});
+  std::vector<std::unique_ptr<CBoard>> boards;
+  std::vector<std::unique_ptr<CBoardSolver>> solvers;
+  std::vector<std::unique_ptr<CSolveStats>> stats;
+  for (int w = 1; w < workers; ++w) {
+    boards.push_back(std::make_unique<CBoard>());
+    solvers.push_back(std::make_unique<CBoardSolver>());
+    stats.push_back(std::make_unique<CSolveStats>());
+    solvers.back()->m_pBoard = boards.back().get();
+    solvers.back()->m_activeHierarchy = *m_pHierarchy;
+    benches.push_back({boards.back().get(), solvers.back().get(), stats.back().get()});
+  }
+
+  const std::uint32_t runSeed = Random::RunSeed();
+  bool stopped = false;
+  // A stop asked for between two tries waits a moment for the try in hand, then ends the run.
+  std::optional<std::chrono::steady_clock::time_point> stopAsked;
+  const auto stopNow = [&] { return !EngineHost().PumpMessages() || StopRequested(progress); };
+
+  CWorkerPool<std::optional<std::string>> pool(workers);
+  pool.Run(
+      0,
+      [&](int worker, std::int64_t number) {
+        Random::CStream stream(Random::JobSeed(runSeed, static_cast<std::uint64_t>(number)));
+        return TryOneBoard(benches[static_cast<std::size_t>(worker)]);
+      },
+      [&](std::int64_t number, std::optional<std::string>& line) {
+        m_nTries = static_cast<int>(number);
+        if (line) {
+          m_bWriteFailed = !WriteBoardLines(file, *line);
+          if (m_bWriteFailed) return false;
+          ++m_nWritten;
+          if (progress) progress->SetProgress(m_nWritten);
+          if (m_nWritten >= m_nCount) return false;
+        }
+        if (stopAsked || StopRequested(progress)) {
+          stopped = true;
+          return false;
+        }
+        return true;
+      },
+      [&] {
+        if (!stopAsked && stopNow()) stopAsked = std::chrono::steady_clock::now();
+        if (stopAsked && std::chrono::steady_clock::now() - *stopAsked >= kStopGrace) {
+          stopped = true;
+          return false;
+        }
+        return true;
+      });
+  return stopped && m_nWritten < m_nCount;
+}
+
+std::optional<std::string> COffLineGenerator::TryOneBoard(const Bench& bench) {
+  CBoard& board = *bench.board;
+  CBoardSolver& solver = *bench.solver;
+  // A generator per try: what a try gives then depends on its own random stream alone.
+  CBoardGenerator generator;
+  if (!generator.Init(m_nSize)) return std::nullopt;
   const int generatorStyle = m_nStyle == 1 ? kStyleSymmetric : kStylePlain;
-  m_pGenerator->Generate(m_nSize, generatorStyle, m_nLevel);
+  generator.Generate(m_nSize, generatorStyle, m_nLevel);
   solver.SetupBoard(m_nSize, 0, kRunBoardName, kRunBoardName, nullptr, false, m_nType == 1);
-  solver.LoadGeneratedCells(m_pGenerator.get(), &board);
+  solver.LoadGeneratedCells(&generator, &board);
 
   solver.ResetSolvedCells();
   // The generator tested every clue it removed; its proof stands in for a second search.
-  const bool unique = solver.LoadProvenSolution(*m_pGenerator) == kSolveFound && solver.m_nSolutions == 1;
-  if (!unique) return false;
+  const bool unique = solver.LoadProvenSolution(generator) == kSolveFound && solver.m_nSolutions == 1;
+  if (!unique) return std::nullopt;
 
   solver.ResetSolvedCells();
-  bool kept = false;
-  if (solver.SolveByTechniques(m_pStats.get()) == kSolveFound && RatingFitsLevel(board.m_nRating, m_nLevel)) {
-    if (m_nType == 1) AssignWordokuLetters();
-    FormatBoardLine();
-    m_bWriteFailed = !WriteBoardLines(file);
-    kept = !m_bWriteFailed;
+  std::optional<std::string> line;
+  if (solver.SolveByTechniques(bench.stats) == kSolveFound && RatingFitsLevel(board.m_nRating, m_nLevel)) {
+    if (m_nType == 1) AssignWordokuLetters(board);
+    line = FormatLine(board);
   }
   solver.ResetSolvedCells();
-  return kept;
+  return line;
 }
 
-void COffLineGenerator::AssignWordokuLetters() {
-  CBoard& board = *m_pBoard;
+void COffLineGenerator::AssignWordokuLetters(CBoard& board) const {
   board.m_nWordokuAssignmentType = m_nAssignmentType;
   board.m_nWordokuLocAssignmentType = m_nLocationType;
   board.m_nWordokuLocationNbr = m_nLocationNumber;
@@ -210,9 +262,9 @@ void COffLineGenerator::AssignWordokuLetters() {
   board.AssignWordokuLetters();
 }
 
-bool COffLineGenerator::WriteBoardLines(CTextFile& file) {
+bool COffLineGenerator::WriteBoardLines(CTextFile& file, const std::string& text) {
   // The multi-line layouts are written line by line, so that every line gets the file's line end.
-  std::istringstream lines(m_strLine);
+  std::istringstream lines(text);
   std::string line;
   bool ok = true;
   bool any = false;
@@ -226,29 +278,33 @@ bool COffLineGenerator::WriteBoardLines(CTextFile& file) {
 
 void COffLineGenerator::FormatBoardLine() {
   m_strLine.clear();
-  if (!m_pBoard) return;
-  CBoard& board = *m_pBoard;
+  if (m_pBoard) m_strLine = FormatLine(*m_pBoard);
+}
+
+std::string COffLineGenerator::FormatLine(CBoard& board) const {
+  std::string line;
   const bool wordoku = m_nType == 1;
   if (m_nFormat >= kLayoutWebFriendly && m_nFormat <= kLayoutSimpleSudoku) {
-    board.FormatAsText(wordoku, &m_strLine, m_nFormat, 0, true);
-    return;
+    board.FormatAsText(wordoku, &line, m_nFormat, 0, true);
+    return line;
   }
-  if (m_nFormat != kOwnLineFormat) return;
+  if (m_nFormat != kOwnLineFormat) return line;
 
   board.m_nLevel = m_nLevel;
   std::string clues;
   std::string solution;
   board.FormatAsText(wordoku, &clues, kLayoutWebFriendly, 0, true);
   board.FormatAsText(wordoku, &solution, kLayoutWebFriendly, 1, true);
-  m_strLine = wordoku ? "Wordoku;" : "Sudoku;";
-  m_strLine += std::to_string(m_nSize) + ";";
-  m_strLine += LoadText(kStrLevelNameBase + static_cast<unsigned>(board.m_nLevel)) + ";";
-  m_strLine += std::to_string(board.m_nRating) + ";";
-  m_strLine += clues + ";" + solution + ";";
+  line = wordoku ? "Wordoku;" : "Sudoku;";
+  line += std::to_string(m_nSize) + ";";
+  line += LoadText(kStrLevelNameBase + static_cast<unsigned>(board.m_nLevel)) + ";";
+  line += std::to_string(board.m_nRating) + ";";
+  line += clues + ";" + solution + ";";
   if (wordoku) {
     // The run's location, not the one drawn for this board: a random location leaves the field empty.
-    m_strLine += board.m_strWordokuWord + ";";
-    m_strLine += LocationName(m_nLocationType) + ";";
-    m_strLine += std::to_string(m_nLocationNumber) + ";";
+    line += board.m_strWordokuWord + ";";
+    line += LocationName(m_nLocationType) + ";";
+    line += std::to_string(m_nLocationNumber) + ";";
   }
+  return line;
 }

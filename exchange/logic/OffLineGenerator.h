@@ -4,8 +4,10 @@
 // text file in the program's own one-line layout or one of the four published layouts. Plain logic:
 // whoever starts it supplies the progress display.
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CBoard;
@@ -45,8 +47,13 @@ class COffLineGenerator {
   // The current board in the run's format, into the line.
   void FormatBoardLine();
 
-  // Asked between tries; true stops the run after the try in hand.
+  // Asked between tries; true stops the run after the try in hand (a try that takes longer than
+  // kStopGrace is given up).
   void SetStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
+  // The tries run on this many threads (0: as many as WorkerThreadCount gives). With an injected
+  // seed the file is the same whatever the count.
+  void SetThreads(int threads) { m_nThreads = threads; }
+  static constexpr std::chrono::milliseconds kStopGrace{100};
 
   OffLineOutcome GetOutcome() const { return m_outcome; }
   int GetWrittenCount() const { return m_nWritten; }
@@ -59,11 +66,21 @@ class COffLineGenerator {
   CBoardSolver* GetSolver() const { return m_pSolver.get(); }
 
  private:
-  // One try: generate, keep the board when it is unique and rated within the level; true when a
-  // board was written (a failed write sets m_bWriteFailed instead).
-  bool TryOneBoard(CTextFile& file);
-  bool WriteBoardLines(CTextFile& file);
-  void AssignWordokuLetters();
+  // A worker's board, solver and statistics.
+  struct Bench {
+    CBoard* board;
+    CBoardSolver* solver;
+    CSolveStats* stats;
+  };
+  // Tries on the workers and writes the boards in the order of the tries until count are in the
+  // file; true when a stop ended the run first.
+  bool GenerateOnWorkers(CTextFile& file, IOffLineProgress* progress);
+  // One try: generate, keep the board when it is unique and rated within the level; the board's
+  // text when it was kept.
+  std::optional<std::string> TryOneBoard(const Bench& bench);
+  static bool WriteBoardLines(CTextFile& file, const std::string& text);
+  std::string FormatLine(CBoard& board) const;
+  void AssignWordokuLetters(CBoard& board) const;
   bool StopRequested(const IOffLineProgress* progress) const;
   void ReleaseRunObjects();
 
@@ -89,6 +106,7 @@ class COffLineGenerator {
   std::string m_strLine;
 
   std::function<bool()> m_stopCheck;
+  int m_nThreads = 0;
   OffLineOutcome m_outcome = OffLineOutcome::kNotRun;
   int m_nWritten = 0;
   int m_nTries = 0;

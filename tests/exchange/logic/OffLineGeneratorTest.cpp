@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
 #include "engine/FileSystem.h"
+#include "engine/Random.h"
 #include "exchange/logic/OffLineGenerator.h"
 #include "exchange/logic/OffLineGeneratorProgress.h"
 #include "support/TestHost.h"
@@ -163,13 +167,15 @@ TEST_F(OffLineGenerator, StopsOnItsStopCheckAndLeavesAnOldFileWhenNothingWasWrit
 TEST_F(OffLineGenerator, StopsWhenTheProgramIsEnding) {
   COffLineGenerator generator;
   RunSetting setting;
-  setting.count = 100;
+  // The pump runs every few milliseconds, however many threads make the boards: a count that
+  // the run cannot reach in forty pumps.
+  setting.count = 100000;
   ASSERT_TRUE(Init(generator, setting, Path("ending.txt")));
   int pumps = 0;
   TestHost().onPump = [&pumps] { return ++pumps < 40; };
   EXPECT_TRUE(generator.Run());
   EXPECT_EQ(generator.GetOutcome(), OffLineOutcome::kStopped);
-  EXPECT_LT(generator.GetWrittenCount(), 100);
+  EXPECT_LT(generator.GetWrittenCount(), 100000);
 }
 
 TEST_F(OffLineGenerator, FailsWithoutAFileItCanCreate) {
@@ -271,6 +277,68 @@ TEST_F(OffLineGenerator, WritesEachLineOfAFramedLayoutWithItsOwnLineEnd) {
   EXPECT_EQ(std::count(data.begin(), data.end(), '\n'), 26);
   EXPECT_EQ(std::count(data.begin(), data.end(), '\r'), 26);
   EXPECT_EQ(data.rfind("*-----------*\r\n", 0), 0u);
+}
+
+// Splits a line of the own format at its semicolons.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (std::size_t end; (end = line.find(';', at)) != std::string::npos; at = end + 1)
+    fields.push_back(line.substr(at, end - at));
+  return fields;
+}
+
+TEST_F(OffLineGenerator, ManyThreadsWriteTheFileOfOneThreadAndEachBoardAsIfAlone) {
+  RunSetting setting;
+  setting.count = 24;
+  setting.level = 3;
+  std::vector<std::vector<std::string>> files;
+  for (const char* threads : {"1", "5"}) {
+    setenv("TAVRUNE_THREADS", threads, 1);
+    Random::InjectSeed(4242);
+    COffLineGenerator generator;
+    ASSERT_TRUE(Init(generator, setting, Path(std::string("threads-") + threads + ".txt")));
+    CRecordingProgress progress;
+    ASSERT_TRUE(generator.Run(&progress));
+    EXPECT_EQ(generator.GetOutcome(), OffLineOutcome::kCompleted);
+    std::vector<int> counted(25);
+    for (int k = 0; k <= 24; ++k) counted[static_cast<std::size_t>(k)] = k;
+    // The end repeats the count it closes with.
+    progress.progress.erase(std::unique(progress.progress.begin(), progress.progress.end()), progress.progress.end());
+    EXPECT_EQ(progress.progress, counted) << threads << " threads: every board counted, in turn";
+    files.push_back(Lines(Path(std::string("threads-") + threads + ".txt")));
+  }
+  unsetenv("TAVRUNE_THREADS");
+  ASSERT_EQ(files[0].size(), 24u);
+  EXPECT_EQ(files[1], files[0]);
+
+  // Each board is what its clues give on a solver of its own: rating, level and solution.
+  for (const std::string& line : files[0]) {
+    const std::vector<std::string> fields = Fields(line);
+    ASSERT_EQ(fields.size(), 6u) << line;
+    auto board = std::make_unique<CBoard>();
+    CBoardSolver solver;
+    solver.m_pBoard = board.get();
+    solver.SetupBoard(9, 0, "Alone", "None", nullptr, false, false);
+    for (int i = 0; i < 81; ++i) {
+      const char c = fields[4][static_cast<std::size_t>(i)];
+      if (c != '.') {
+        board->m_grid[i % 9][i / 9].value = c - '0';
+        board->m_grid[i % 9][i / 9].state = kStateClue;
+      }
+    }
+    solver.RecomputeCandidates();
+    ASSERT_EQ(solver.SolveByBruteForce(kBruteForceUnique), kSolveFound);
+    EXPECT_EQ(solver.m_nSolutions, 1);
+    std::string solution;
+    for (int i = 0; i < 81; ++i) solution += static_cast<char>('0' + board->m_reference[i % 9][i / 9].value);
+    EXPECT_EQ(solution, fields[5]);
+    solver.ResetSolvedCells();
+    auto stats = std::make_unique<CSolveStats>();
+    ASSERT_EQ(solver.SolveByTechniques(stats.get()), kSolveFound);
+    EXPECT_EQ(std::to_string(board->m_nRating), fields[3]) << line;
+    EXPECT_EQ(fields[2], "Medium");
+  }
 }
 
 }  // namespace
