@@ -345,22 +345,21 @@ void CSpecialBoardGenDlg::OnStart() {
   SetRunning(true);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   m_run.Begin(criteria, *m_pHierarchy, m_nWordoku != 0);
-  while (m_run.HasNextAttempt()) {
-    QCoreApplication::processEvents();
-    if (!m_run.HasNextAttempt()) break;
-    const bool kept = m_run.RunAttempt();
-    const int attempt = m_run.Attempt();
-    if (CSpecialGeneration::ShowsCounter(attempt)) {
-      m_pProgress->setValue(attempt);
-      m_pCounter->setText(QString::number(attempt));
-    }
-    if (kept) {
-      m_rows.push_back(m_run.Results().back());
-      CSpecialGeneration::SortResults(m_rows, m_pSortKey->currentIndex(), m_pSortType->currentIndex() == 0);
-      ShowRows();
-    }
-    if (m_onAttempt) m_onAttempt(attempt);
-  }
+  // The attempts run on worker threads; this thread shows them, in turn, and keeps the window alive.
+  m_run.Run(
+      [&](int attempt, const SpecialResult* kept) {
+        if (CSpecialGeneration::ShowsCounter(attempt)) {
+          m_pProgress->setValue(attempt);
+          m_pCounter->setText(QString::number(attempt));
+        }
+        if (kept) {
+          m_rows.push_back(*kept);
+          CSpecialGeneration::SortResults(m_rows, m_pSortKey->currentIndex(), m_pSortType->currentIndex() == 0);
+          ShowRows();
+        }
+        if (m_onAttempt) m_onAttempt(attempt);
+      },
+      [] { QCoreApplication::processEvents(); });
   const int found = m_run.Found();
   m_run.End();
   QApplication::restoreOverrideCursor();

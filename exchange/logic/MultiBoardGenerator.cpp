@@ -1,13 +1,19 @@
 #include "exchange/logic/MultiBoardGenerator.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <new>
 
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
 #include "engine/Host.h"
+#include "engine/Random.h"
 #include "engine/SolveStats.h"
 #include "engine/TechHierarchy.h"
+#include "engine/WorkerPool.h"
 
 namespace {
 
@@ -34,6 +40,52 @@ CMultiBoardGenerator::CMultiBoardGenerator(const CBoard& mainBoard, const CTechH
 
 CMultiBoardGenerator::~CMultiBoardGenerator() = default;
 
+namespace {
+
+// What one attempt gives: the board, solved by the techniques, unique, rated and back to its clues,
+// in a spare board of the run; none when the attempt gave nothing to place.
+struct PageAttempt {
+  int rating = 0;
+  std::unique_ptr<CBoard> board;
+};
+
+// Boards made on the calling thread (a board reads the settings as it is made) for the workers to
+// copy their attempts into.
+class CSpareBoards {
+ public:
+  void Add(std::unique_ptr<CBoard> board) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_boards.push_back(std::move(board));
+    }
+    m_wake.notify_one();
+  }
+  // Null once the run is stopping.
+  std::unique_ptr<CBoard> Take(const CWorkerPoolCore& pool) {
+    std::unique_lock lock(m_mutex);
+    while (m_boards.empty()) {
+      if (pool.IsStopping()) return nullptr;
+      m_wake.wait_for(lock, std::chrono::milliseconds(2));
+    }
+    std::unique_ptr<CBoard> board = std::move(m_boards.back());
+    m_boards.pop_back();
+    return board;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::vector<std::unique_ptr<CBoard>> m_boards;
+};
+
+std::unique_ptr<CBoard> NewBoard() {
+  std::unique_ptr<CBoard> board(new (std::nothrow) CBoard);
+  if (!board) EngineHost().MessageBox("Internal Error on Multiple Boards Allocation !!! Contact Harlox");
+  return board;
+}
+
+}  // namespace
+
 MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>& boards,
                                            IMultiBoardProgress& progress) {
   MultiBoardResult result;
@@ -42,73 +94,128 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   const int total = perPage * pages;
   const int n = m_mainBoard.m_nDefaultBoardSize == 16 ? 16 : 9;
   const bool wordoku = m_mainBoard.m_nViewMode == 1;
+  const int workers = std::max(1, m_nThreads > 0 ? m_nThreads : WorkerThreadCount());
 
-  std::unique_ptr<CBoard> board(new (std::nothrow) CBoard);
-  if (!board) {
-    EngineHost().MessageBox("Internal Error in GenerateSpecialBoard (pBoard pointer) !!! Contact Harlox");
-    return result;
-  }
-  std::unique_ptr<CBoardSolver> solver(new (std::nothrow) CBoardSolver);
-  if (!solver) {
-    EngineHost().MessageBox("Internal Error in GenerateSpecialBoard (pBoardSolver pointer) !!! Contact Harlox");
-    return result;
+  // Each worker's board and solver, made here where reading the settings is safe.
+  std::vector<std::unique_ptr<CBoard>> workBoards;
+  std::vector<std::unique_ptr<CBoardSolver>> solvers;
+  for (int w = 0; w < workers; ++w) {
+    workBoards.emplace_back(new (std::nothrow) CBoard);
+    if (!workBoards.back()) {
+      EngineHost().MessageBox("Internal Error in GenerateSpecialBoard (pBoard pointer) !!! Contact Harlox");
+      return result;
+    }
+    solvers.emplace_back(new (std::nothrow) CBoardSolver);
+    if (!solvers.back()) {
+      EngineHost().MessageBox("Internal Error in GenerateSpecialBoard (pBoardSolver pointer) !!! Contact Harlox");
+      return result;
+    }
+    solvers.back()->m_pBoard = workBoards.back().get();
+    solvers.back()->m_activeHierarchy = m_hierarchy;
   }
   CBoardGenerator generator;
   if (!generator.Init(n)) return result;
-  solver->m_pBoard = board.get();
-  solver->m_activeHierarchy = m_hierarchy;
+  CSpareBoards spares;
+  // The pool lets each worker run a few attempts ahead of the ones taken; as many spares keep the
+  // workers from waiting for one.
+  for (int i = 0; i < 5 * workers + 1; ++i) {
+    std::unique_ptr<CBoard> spare = NewBoard();
+    if (!spare) return result;
+    spares.Add(std::move(spare));
+  }
 
   int place = 0, page = 1, tries = 0;
-  bool symmetric = false;
-  while (static_cast<int>(boards.size()) < total) {
+  const auto note = [&] {
     result.nPlace = place;
     result.nPage = page;
     result.nMade = static_cast<int>(boards.size());
-    if (!progress.OnAttempt(place, page, pages)) {
-      result.outcome = MultiBoardOutcome::kStopped;
-      return result;
-    }
-    if (tries++ >= m_nMaxTries) {
-      result.outcome = MultiBoardOutcome::kNotFound;
-      return result;
-    }
-    generator.Generate(n, symmetric ? kStyleSymmetric : kStylePlain, 0);
-    solver->SetupBoard(n, 0, kRunBoardName, kRunBoardName, nullptr, false, wordoku);
-    solver->LoadGeneratedCells(&generator, board.get());
-    solver->ResetSolvedCells();
+  };
+  note();
+  if (!progress.OnAttempt(place, page, pages)) {
+    result.outcome = MultiBoardOutcome::kStopped;
+    return result;
+  }
+  if (m_nMaxTries <= 0) {
+    result.outcome = MultiBoardOutcome::kNotFound;
+    return result;
+  }
+
+  const std::uint32_t runSeed = Random::RunSeed();
+  CWorkerPool<PageAttempt> pool(workers);
+  const auto attempt = [&](int worker, std::int64_t number) {
+    Random::CStream stream(Random::JobSeed(runSeed, static_cast<std::uint64_t>(number)));
+    PageAttempt made;
+    CBoardGenerator own;
+    if (!own.Init(n)) return made;
+    CBoardSolver& solver = *solvers[static_cast<std::size_t>(worker)];
+    CBoard& board = *workBoards[static_cast<std::size_t>(worker)];
+    // Plain and symmetric boards take turns.
+    own.Generate(n, number % 2 == 0 ? kStyleSymmetric : kStylePlain, 0);
+    solver.SetupBoard(n, 0, kRunBoardName, kRunBoardName, nullptr, false, wordoku);
+    solver.LoadGeneratedCells(&own, &board);
+    solver.ResetSolvedCells();
     // The brute force also leaves the solution in the solution grid, which the solution pages print.
-    const bool unique = solver->SolveByBruteForce(kBruteForceUnique) == kSolveFound && solver->m_nSolutions <= 1;
-    if (unique) {
-      solver->ResetSolvedCells();
-      auto stats = std::make_unique<CSolveStats>();
-      if (solver->SolveByTechniques(stats.get()) == kSolveFound) {
-        const LevelWindow window = MultiBoardPlan::LevelRange(m_settings.nLevelSchema, place, perPage);
-        if (window.lo <= board->m_nRating && board->m_nRating < window.hi) {
-          if (board->m_bWordoku == 1) TakeWordoku(*board, m_mainBoard);
-          board->m_strName = MultiBoardPlan::BoardName(m_strNamePattern, static_cast<int>(boards.size()) + 1);
-          solver->SetLevelFromRating();
-          solver->ResetSolvedCells();
-          std::unique_ptr<CBoard> copy(new (std::nothrow) CBoard);
-          if (!copy) {
-            EngineHost().MessageBox("Internal Error on Multiple Boards Allocation !!! Contact Harlox");
-            return result;
-          }
-          copy->CopyFrom(*board, kSectionAll);
-          boards.push_back(std::move(copy));
-          tries = 0;
-          if (++place == perPage) {
-            place = 0;
-            ++page;
-          }
+    if (solver.SolveByBruteForce(kBruteForceUnique) != kSolveFound || solver.m_nSolutions > 1) return made;
+    solver.ResetSolvedCells();
+    auto stats = std::make_unique<CSolveStats>();
+    if (solver.SolveByTechniques(stats.get()) != kSolveFound) return made;
+    solver.SetLevelFromRating();
+    solver.ResetSolvedCells();
+    made.board = spares.Take(pool);
+    if (!made.board) return made;
+    made.board->CopyFrom(board, kSectionAll);
+    made.rating = board.m_nRating;
+    return made;
+  };
+  // In the order of the attempts: the board goes to the place in hand when its rating fits.
+  const auto take = [&](std::int64_t, PageAttempt& made) {
+    bool accepted = false;
+    if (made.board) {
+      const LevelWindow window = MultiBoardPlan::LevelRange(m_settings.nLevelSchema, place, perPage);
+      accepted = window.lo <= made.rating && made.rating < window.hi;
+      if (!accepted) {
+        spares.Add(std::move(made.board));
+      } else {
+        std::unique_ptr<CBoard> spare = NewBoard();
+        if (!spare) {
+          result.outcome = MultiBoardOutcome::kNotStarted;
+          return false;
+        }
+        spares.Add(std::move(spare));
+        CBoard& board = *made.board;
+        if (board.m_bWordoku == 1) TakeWordoku(board, m_mainBoard);
+        board.m_strName = MultiBoardPlan::BoardName(m_strNamePattern, static_cast<int>(boards.size()) + 1);
+        boards.push_back(std::move(made.board));
+        tries = 0;
+        if (++place == perPage) {
+          place = 0;
+          ++page;
         }
       }
     }
-    solver->ResetSolvedCells();
-    symmetric = !symmetric;
-  }
-  result.nMade = static_cast<int>(boards.size());
-  result.nPlace = 0;
-  result.nPage = pages;
-  result.outcome = MultiBoardOutcome::kCompleted;
+    note();
+    if (static_cast<int>(boards.size()) >= total) {
+      result.outcome = MultiBoardOutcome::kCompleted;
+      result.nPlace = 0;
+      result.nPage = pages;
+      return false;
+    }
+    if (!accepted && ++tries >= m_nMaxTries) {
+      result.outcome = MultiBoardOutcome::kNotFound;
+      return false;
+    }
+    if (!progress.OnAttempt(place, page, pages)) {
+      result.outcome = MultiBoardOutcome::kStopped;
+      return false;
+    }
+    return true;
+  };
+  bool stoppedBetween = false;
+  result.outcome = MultiBoardOutcome::kStopped;
+  pool.Run(0, attempt, take, [&] {
+    stoppedBetween = !progress.OnAttempt(place, page, pages);
+    return !stoppedBetween;
+  });
+  if (stoppedBetween) result.outcome = MultiBoardOutcome::kStopped;
   return result;
 }

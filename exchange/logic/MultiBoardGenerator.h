@@ -52,6 +52,9 @@ class CMultiBoardGenerator {
   MultiBoardResult Run(std::vector<std::unique_ptr<CBoard>>& boards, IMultiBoardProgress& progress);
 
   void SetMaxTriesPerBoard(int tries) { m_nMaxTries = tries; }
+  // The attempts run on this many threads (0: as many as WorkerThreadCount gives); they are taken
+  // in the order of their numbers, so that the places fill as one attempt after another would.
+  void SetThreads(int threads) { m_nThreads = threads; }
 
  private:
   const CBoard& m_mainBoard;
@@ -59,4 +62,5 @@ class CMultiBoardGenerator {
   MultiBoardSettings m_settings;
   std::string m_strNamePattern;
   int m_nMaxTries = kMaxTriesPerBoard;
+  int m_nThreads = 0;
 };

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/Board.h"
 #include "engine/BoardGenerator.h"
 #include "engine/BoardSolver.h"
 #include "engine/Language.h"
+#include "engine/Random.h"
 #include "engine/Rating.h"
 #include "engine/SolveStats.h"
 #include "engine/Symbols.h"
+#include "engine/WorkerPool.h"
 
 namespace {
 
@@ -176,63 +179,107 @@ bool CSpecialGeneration::Init(int boardSize) {
 void CSpecialGeneration::Begin(const SpecialCriteria& criteria, const CTechHierarchy& hierarchy, bool wordoku) {
   m_criteria = criteria;
   m_bounds = BoundsOf(criteria);
+  m_hierarchy = hierarchy;
   m_bWordoku = wordoku;
-  m_bSymmetric = false;
   m_bStop = false;
   m_nAttempt = 0;
+  m_nRunSeed = Random::RunSeed();
   m_results.clear();
-  m_pBoard = std::make_unique<CBoard>();
-  m_pSolver = std::make_unique<CBoardSolver>();
-  m_pSolver->m_pBoard = m_pBoard.get();
-  m_pSolver->m_activeHierarchy = hierarchy;
-  m_pStats = std::make_unique<CSolveStats>();
+  m_benches.clear();
+  m_benches.push_back(MakeBench());
+}
+
+CSpecialGeneration::Bench CSpecialGeneration::MakeBench() const {
+  Bench bench;
+  bench.board = std::make_unique<CBoard>();
+  bench.solver = std::make_unique<CBoardSolver>();
+  bench.solver->m_pBoard = bench.board.get();
+  bench.solver->m_activeHierarchy = m_hierarchy;
+  bench.stats = std::make_unique<CSolveStats>();
+  return bench;
 }
 
 bool CSpecialGeneration::HasNextAttempt() const {
-  return m_pSolver && !m_bStop && m_nAttempt < m_criteria.nAttempts && Found() < m_criteria.nBoardsWanted;
+  return !m_benches.empty() && !m_bStop && m_nAttempt < m_criteria.nAttempts && Found() < m_criteria.nBoardsWanted;
+}
+
+std::optional<SpecialResult> CSpecialGeneration::TryAttempt(Bench& bench, int attempt) const {
+  // What an attempt gives depends on its number alone: a generator and a random stream of its own.
+  Random::CStream stream(Random::JobSeed(m_nRunSeed, static_cast<std::uint64_t>(attempt)));
+  CBoardGenerator generator;
+  if (!generator.Init(m_nBoardSize)) return std::nullopt;
+  CBoardSolver& solver = *bench.solver;
+  CBoard& board = *bench.board;
+  const int N = m_nBoardSize;
+  // Plain and symmetric boards take turns.
+  generator.Generate(N, attempt % 2 == 0 ? kStyleSymmetric : kStylePlain, 0);
+  solver.SetupBoard(N, 0, kRunName, kRunName, nullptr, false, m_bWordoku);
+  solver.LoadGeneratedCells(&generator, &board);
+  bench.stats->Reset();
+
+  solver.ResetSolvedCells();
+  if (solver.SolveByBruteForce(kBruteForceUnique) != kSolveFound || solver.m_nSolutions > 1) return std::nullopt;
+  solver.ResetSolvedCells();
+  std::optional<SpecialResult> row;
+  if (solver.SolveByTechniques(bench.stats.get()) == kSolveFound && Keep(*bench.stats, board.m_nRating, m_bounds)) {
+    row.emplace();
+    row->nAttempt = attempt;
+    row->nClues = board.m_nClues;
+    row->nOccurrences = Occurrences(*bench.stats, m_bounds.nTechnique);
+    row->nRating = board.m_nRating;
+    row->strBoard = BoardText(board);
+  }
+  solver.ResetSolvedCells();
+  return row;
+}
+
+bool CSpecialGeneration::TakeAttempt(int attempt, std::optional<SpecialResult>& row) {
+  m_nAttempt = attempt;
+  if (!row) return false;
+  row->nIndex = Found() + 1;
+  m_results.push_back(std::move(*row));
+  return true;
 }
 
 bool CSpecialGeneration::RunAttempt() {
-  if (!m_pSolver || !m_pGenerator) return false;
-  ++m_nAttempt;
-  CBoardSolver& solver = *m_pSolver;
-  const int N = m_nBoardSize;
-  m_pGenerator->Generate(N, m_bSymmetric ? kStyleSymmetric : kStylePlain, 0);
-  solver.SetupBoard(N, 0, kRunName, kRunName, nullptr, false, m_bWordoku);
-  solver.LoadGeneratedCells(m_pGenerator.get(), m_pBoard.get());
-  m_pStats->Reset();
-
-  solver.ResetSolvedCells();
-  if (m_bStop) return false;
-  if (solver.SolveByBruteForce(kBruteForceUnique) != kSolveFound || solver.m_nSolutions > 1) return false;
-  solver.ResetSolvedCells();
-  bool kept = false;
-  if (solver.SolveByTechniques(m_pStats.get()) == kSolveFound && Keep(*m_pStats, m_pBoard->m_nRating, m_bounds)) {
-    SpecialResult row;
-    row.nIndex = Found() + 1;
-    row.nAttempt = m_nAttempt;
-    row.nClues = m_pBoard->m_nClues;
-    row.nOccurrences = Occurrences(*m_pStats, m_bounds.nTechnique);
-    row.nRating = m_pBoard->m_nRating;
-    row.strBoard = BoardText(*m_pBoard);
-    m_results.push_back(std::move(row));
-    kept = true;
-  }
-  solver.ResetSolvedCells();
-  m_bSymmetric = !m_bSymmetric;
-  return kept;
+  if (m_benches.empty() || !m_pGenerator) return false;
+  std::optional<SpecialResult> row = TryAttempt(m_benches.front(), m_nAttempt + 1);
+  return TakeAttempt(m_nAttempt + 1, row);
 }
 
-void CSpecialGeneration::End() {
-  m_pSolver.reset();
-  m_pBoard.reset();
-  m_pStats.reset();
+int CSpecialGeneration::Run(const AttemptObserver& observer, const std::function<void()>& idle) {
+  if (m_benches.empty() || !m_pGenerator || !HasNextAttempt()) return Found();
+  const int workers =
+      std::max(1, std::min(m_nThreads > 0 ? m_nThreads : WorkerThreadCount(), m_criteria.nAttempts - m_nAttempt));
+  // The boards and solvers read the settings as they are made: here, not on the workers.
+  while (static_cast<int>(m_benches.size()) < workers) m_benches.push_back(MakeBench());
+  const int first = m_nAttempt;
+  CWorkerPool<std::optional<SpecialResult>> pool(workers);
+  m_pPool = &pool;
+  pool.Run(
+      m_criteria.nAttempts - first,
+      [&](int worker, std::int64_t job) {
+        return TryAttempt(m_benches[static_cast<std::size_t>(worker)], first + static_cast<int>(job));
+      },
+      [&](std::int64_t job, std::optional<SpecialResult>& row) {
+        const bool kept = TakeAttempt(first + static_cast<int>(job), row);
+        if (observer) observer(m_nAttempt, kept ? &m_results.back() : nullptr);
+        return HasNextAttempt();
+      },
+      [&] {
+        if (idle) idle();
+        return !m_bStop;
+      });
+  m_pPool = nullptr;
+  return Found();
 }
+
+void CSpecialGeneration::End() { m_benches.clear(); }
 
 void CSpecialGeneration::Stop() {
   m_bStop = true;
-  // A brute-force search under way sees the flag at its next pump and gives up.
-  if (m_pSolver) m_pSolver->m_bRunning = 0;
+  // The searches under way see it at their next pump and give up.
+  if (m_pPool) m_pPool->Stop();
 }
 
 std::string CSpecialGeneration::EndMessage(int found) {

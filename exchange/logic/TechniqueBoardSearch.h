@@ -5,8 +5,10 @@
 // drives the attempts between its message pumps and shows the result rows.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class CBoard;
 class CBoardGenerator;
 class CBoardSolver;
 class CSolveStats;
+class CWorkerPoolCore;
 
 // What the user asked for, as the dialog's combos give it.
 struct SpecialCriteria {
@@ -97,9 +100,18 @@ class CSpecialGeneration {
   bool HasNextAttempt() const;
   // Runs one attempt; the kept board, if any, is appended to Results(). Returns true when kept.
   bool RunAttempt();
-  // Ends the run: the board and solver are let go.
+  // Runs the attempts left on worker threads, each with a board and solver of its own, and takes
+  // them in the order of their numbers: the run keeps, counts and ends exactly as attempt after
+  // attempt would. observer(attempt, kept row or null) and idle (every few milliseconds) are
+  // called on the calling thread. Returns the number of boards kept.
+  using AttemptObserver = std::function<void(int attempt, const SpecialResult* kept)>;
+  int Run(const AttemptObserver& observer, const std::function<void()>& idle);
+  // The attempts run on this many threads (0: as many as WorkerThreadCount gives).
+  void SetThreads(int threads) { m_nThreads = threads; }
+  // Ends the run: the boards and solvers are let go.
   void End();
-  // Asks the run to stop: the attempt under way ends as soon as its search can, no new one starts.
+  // Asks the run to stop: the attempts under way end as soon as their searches can, no new one
+  // starts. On the calling thread (or from the observer or idle callbacks).
   void Stop();
 
   int Attempt() const { return m_nAttempt; }
@@ -113,16 +125,29 @@ class CSpecialGeneration {
   static std::string EndMessage(int found);
 
  private:
+  // A worker's board, solver and statistics.
+  struct Bench {
+    std::unique_ptr<CBoard> board;
+    std::unique_ptr<CBoardSolver> solver;
+    std::unique_ptr<CSolveStats> stats;
+  };
+  Bench MakeBench() const;
+  // One attempt on a worker's bench: the row of the board when it is kept (its index not set).
+  std::optional<SpecialResult> TryAttempt(Bench& bench, int attempt) const;
+  // Counts the attempt, in turn, and keeps its row; true when it was kept.
+  bool TakeAttempt(int attempt, std::optional<SpecialResult>& row);
+
   int m_nBoardSize = 9;
   bool m_bWordoku = false;
-  bool m_bSymmetric = false;
   bool m_bStop = false;
   int m_nAttempt = 0;
+  int m_nThreads = 0;
+  std::uint32_t m_nRunSeed = 0;
   SpecialCriteria m_criteria;
   SpecialBounds m_bounds;
+  CTechHierarchy m_hierarchy;
   std::unique_ptr<CBoardGenerator> m_pGenerator;
-  std::unique_ptr<CBoard> m_pBoard;
-  std::unique_ptr<CBoardSolver> m_pSolver;
-  std::unique_ptr<CSolveStats> m_pStats;
+  std::vector<Bench> m_benches;
   std::vector<SpecialResult> m_results;
+  CWorkerPoolCore* m_pPool = nullptr;
 };

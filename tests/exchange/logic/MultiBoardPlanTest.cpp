@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Board.h"
 #include "engine/BoardSolver.h"
+#include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/TechHierarchy.h"
 #include "exchange/logic/MultiBoardGenerator.h"
@@ -210,6 +216,57 @@ TEST_F(MultiBoardGeneratorTest, GivesUpAPlaceAfterItsTriesAndSaysWhich) {
   EXPECT_EQ(result.nPage, 1);
   EXPECT_EQ(result.nPlace, 0);
   EXPECT_TRUE(m_boards.empty());
+}
+
+// A board as its name, clues, solution, rating and level.
+std::string Portrait(const CBoard& b) {
+  std::string text = b.m_strName + "|";
+  for (int y = 0; y < b.m_nSize; ++y)
+    for (int x = 0; x < b.m_nSize; ++x) text += std::to_string(b.m_grid[x][y].value) + ",";
+  text += "|";
+  for (int y = 0; y < b.m_nSize; ++y)
+    for (int x = 0; x < b.m_nSize; ++x) text += std::to_string(b.m_reference[x][y].value) + ",";
+  return text + "|" + std::to_string(b.m_nRating) + "|" + std::to_string(b.m_nLevel);
+}
+
+TEST_F(MultiBoardGeneratorTest, ManyThreadsFillThePlacesAsOneThreadDoesAndEachBoardAsIfAlone) {
+  // Very Easy then Medium on pages of four: places that reject many boards, in turn.
+  const MultiBoardSettings settings = MultiBoardSettings::Clamped(4, 12, 2, 11, 1);
+  std::vector<std::vector<std::string>> runs;
+  for (const char* threads : {"1", "6"}) {
+    setenv("TAVRUNE_THREADS", threads, 1);
+    Random::InjectSeed(31);
+    std::vector<std::unique_ptr<CBoard>> boards;
+    CMultiBoardGenerator generator(m_main, m_solver.m_activeHierarchy, settings, "Run #%d");
+    CStopAfter progress(-1);
+    ASSERT_EQ(generator.Run(boards, progress).outcome, MultiBoardOutcome::kCompleted) << threads;
+    std::vector<std::string> portraits;
+    for (const auto& b : boards) portraits.push_back(Portrait(*b));
+    runs.push_back(portraits);
+  }
+  unsetenv("TAVRUNE_THREADS");
+  ASSERT_EQ(runs[0].size(), 8u);
+  EXPECT_EQ(runs[1], runs[0]);
+
+  // Rated again alone, each board gives the rating and the solution it was printed with.
+  Random::InjectSeed(31);
+  std::vector<std::unique_ptr<CBoard>> boards;
+  CMultiBoardGenerator generator(m_main, m_solver.m_activeHierarchy, settings, "Run #%d");
+  CStopAfter progress(-1);
+  generator.Run(boards, progress);
+  for (const auto& made : boards) {
+    auto board = std::make_unique<CBoard>();
+    CBoardSolver solver;
+    solver.m_pBoard = board.get();
+    solver.SetupBoard(9, 0, "Alone", "None", made.get(), true, false);
+    ASSERT_EQ(solver.SolveByBruteForce(kBruteForceUnique), kSolveFound);
+    solver.ResetSolvedCells();
+    auto stats = std::make_unique<CSolveStats>();
+    ASSERT_EQ(solver.SolveByTechniques(stats.get()), kSolveFound);
+    EXPECT_EQ(board->m_nRating, made->m_nRating) << made->m_strName;
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) EXPECT_EQ(board->m_reference[x][y].value, made->m_reference[x][y].value);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +207,78 @@ TEST(SpecialGeneration, StopEndsTheRunBeforeTheNextAttempt) {
   run.Stop();
   EXPECT_FALSE(run.HasNextAttempt());
   EXPECT_EQ(run.Attempt(), 3);
+  EXPECT_EQ(run.Found(), 0);
+}
+
+// The rows of a run as one text per row.
+std::vector<std::string> RowTexts(const CSpecialGeneration& run) {
+  std::vector<std::string> rows;
+  for (const SpecialResult& row : run.Results()) {
+    std::string text;
+    for (const std::string& column : row.Columns()) text += column + "|";
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+TEST(SpecialGeneration, ManyThreadsKeepTheBoardsOfAttemptAfterAttempt) {
+  CTechHierarchy hierarchy;
+  hierarchy.SetStandardHierarchy(1);
+  SpecialCriteria criteria;
+  criteria.nTechnique = 33;  // X-Wing
+  criteria.nAttempts = 5000;
+  criteria.nBoardsWanted = 3;
+
+  Random::InjectSeed(2020);
+  CSpecialGeneration alone;
+  ASSERT_TRUE(alone.Init(9));
+  alone.Begin(criteria, hierarchy, false);
+  while (alone.HasNextAttempt()) alone.RunAttempt();
+  ASSERT_EQ(alone.Found(), 3);
+
+  for (const char* threads : {"1", "6"}) {
+    SCOPED_TRACE(threads);
+    setenv("TAVRUNE_THREADS", threads, 1);
+    Random::InjectSeed(2020);
+    CSpecialGeneration run;
+    ASSERT_TRUE(run.Init(9));
+    run.Begin(criteria, hierarchy, false);
+    std::vector<int> seen;
+    int kept = 0;
+    EXPECT_EQ(run.Run(
+                  [&](int attempt, const SpecialResult* row) {
+                    seen.push_back(attempt);
+                    if (row) EXPECT_EQ(row->nIndex, ++kept);
+                  },
+                  nullptr),
+              3);
+    run.End();
+    EXPECT_EQ(run.Attempt(), alone.Attempt());
+    EXPECT_EQ(RowTexts(run), RowTexts(alone));
+    ASSERT_EQ(static_cast<int>(seen.size()), run.Attempt()) << "every attempt shown once, in turn";
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<int>(i) + 1);
+  }
+  unsetenv("TAVRUNE_THREADS");
+  for (const SpecialResult& row : alone.Results()) ExpectKeptBoard(row, 33, 1);
+}
+
+TEST(SpecialGeneration, AStopDuringARunOnManyThreadsEndsItAtThatAttempt) {
+  CSpecialGeneration run;
+  ASSERT_TRUE(run.Init(9));
+  SpecialCriteria criteria;
+  criteria.nTechnique = 29;  // never applied: nothing is kept
+  criteria.nAttempts = 1000000;
+  CTechHierarchy hierarchy;
+  hierarchy.SetStandardHierarchy(1);
+  run.Begin(criteria, hierarchy, false);
+  run.SetThreads(6);
+  run.Run(
+      [&](int attempt, const SpecialResult*) {
+        if (attempt == 7) run.Stop();
+      },
+      nullptr);
+  EXPECT_EQ(run.Attempt(), 7);
+  EXPECT_FALSE(run.HasNextAttempt());
   EXPECT_EQ(run.Found(), 0);
 }
 
