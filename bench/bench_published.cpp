@@ -1,10 +1,11 @@
 // The brute-force search and the board check on published boards: the uniqueness test (mode 3) on
 // the 1465 hard boards of top1465 and on minimal boards (the _General runs without the 9x9 bit-board
-// search, for the figures before it), and on the 205 published 16x16 boards
-// each board timed alone, with the slowest and the median; then the whole board check (Solve the
-// Board: count, proof and rating) on the same 16x16 boards; and the logical solve of top1465.
+// search, for the figures before it), and on the 205 published 16x16 boards and the 16x16 boards of
+// the tests' data, each board timed alone, with the slowest and the median; then the whole board
+// check (Solve the Board: count, proof and rating) on the same 16x16 boards (the _General runs
+// without the 16x16 bit-board search); and the logical solve of top1465.
 //
-//   bench_published --benchmark_filter=Published16
+//   bench_published --benchmark_filter=16
 //
 // A 16x16 board is given up after kCapSeconds (the search is stopped through the message pump, as
 // the user stops it), so that a slow build still finishes; "capped" counts the boards given up.
@@ -98,10 +99,19 @@ void BM_Minimal_Mode3(benchmark::State& state) { Rate(state, "minimal-9x9.txt");
 void BM_Top1465_Mode3_General(benchmark::State& state) { Rate(state, "top1465.txt", true); }
 void BM_Minimal_Mode3_General(benchmark::State& state) { Rate(state, "minimal-9x9.txt", true); }
 
+// The 16x16 boards of the tests' data.
+std::vector<std::string> RepositorySixteen() {
+  std::vector<std::string> boards;
+  for (const char* file : {"16x16-boards.txt", "16x16-published-sample.txt", "16x16-unique-boards.txt"})
+    for (const std::string& b : ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/" + file)) boards.push_back(b);
+  return boards;
+}
+
 // Times each board alone; check runs the whole board check instead of the search alone.
-void EachBoard(benchmark::State& state, bool check) {
+void EachBoard(benchmark::State& state, const std::vector<std::string>& boards, bool check, bool general = false) {
   CBenchHost& host = BenchHost();
-  BoardSet set(Boards("16x16-published.txt"));
+  BoardSet set(boards);
+  set.fixture.solver->m_bSixteenSearch = !general;
   std::vector<double> seconds;
   int capped = 0, unique = 0;
   host.pumps = 0;
@@ -170,8 +180,18 @@ void BM_Top1465_Logical(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(set.grids.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Published16_Mode3(benchmark::State& state) { EachBoard(state, false); }
-void BM_Published16_Check(benchmark::State& state) { EachBoard(state, true); }
+void BM_Published16_Mode3(benchmark::State& state) { EachBoard(state, Boards("16x16-published.txt"), false); }
+void BM_Published16_Check(benchmark::State& state) { EachBoard(state, Boards("16x16-published.txt"), true); }
+void BM_Published16_Mode3_General(benchmark::State& state) {
+  EachBoard(state, Boards("16x16-published.txt"), false, true);
+}
+void BM_Published16_Check_General(benchmark::State& state) {
+  EachBoard(state, Boards("16x16-published.txt"), true, true);
+}
+void BM_Repository16_Mode3(benchmark::State& state) { EachBoard(state, RepositorySixteen(), false); }
+void BM_Repository16_Check(benchmark::State& state) { EachBoard(state, RepositorySixteen(), true); }
+void BM_Repository16_Mode3_General(benchmark::State& state) { EachBoard(state, RepositorySixteen(), false, true); }
+void BM_Repository16_Check_General(benchmark::State& state) { EachBoard(state, RepositorySixteen(), true, true); }
 
 }  // namespace
 
@@ -182,5 +202,11 @@ BENCHMARK(BM_Minimal_Mode3_General)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Top1465_Logical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Published16_Mode3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Published16_Check)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Published16_Mode3_General)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Published16_Check_General)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Repository16_Mode3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Repository16_Check)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Repository16_Mode3_General)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Repository16_Check_General)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -212,6 +212,8 @@ class CBoardSolver {
   CellGrid m_firstSolution{};
   int m_nSolutions = 0;
   int m_nSolutionLimit = 1;
+  // Whether the last brute-force search was stopped before it was done: its count proves nothing.
+  bool m_bSearchStopped = false;
   std::array<std::string, kTechniqueNames> m_strTechNames;
   CSolveStats m_stats;
   std::unique_ptr<CellGrid[]> m_solutions;  // kMaxSolutions grids
@@ -224,6 +226,8 @@ class CBoardSolver {
   // Whether a 9x9 board is searched with the bit-board search of UniqueNine.h (off only to compare
   // it with the general search).
   bool m_bUniqueNineSearch = true;
+  // The same for a 16x16 board and the bit-board search of SixteenSearch.h.
+  bool m_bSixteenSearch = true;
 
  private:
   // The fast search behind SolveByBruteForce: bit masks, singles propagation, its own level stack.
@@ -251,4 +255,6 @@ class CBoardSolver {
   // The search of a 9x9 board by bit boards: stores the first solutions in reading order up to the
   // limit, and returns whether the search was stopped.
   [[nodiscard]] bool FindNineSolutions(const CellGrid& base);
+  // The same for a 16x16 board by the search of SixteenSearch.h.
+  [[nodiscard]] bool FindSixteenSolutions(const CellGrid& base);
 };

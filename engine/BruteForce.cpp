@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <vector>
 
 #include "engine/BoardSolver.h"
+#include "engine/SixteenSearch.h"
 #include "engine/UniqueNine.h"
 
 namespace {
@@ -549,6 +551,24 @@ bool CBoardSolver::FindNineSolutions(const CellGrid& base) {
   return result.stopped;
 }
 
+bool CBoardSolver::FindSixteenSolutions(const CellGrid& base) {
+  SixteenValues values{};
+  for (int c = 0; c < 256; ++c) values[c] = static_cast<std::uint8_t>(std::max(base[c % 16][c / 16].value, 0));
+  const auto keepGoing = [this](int found) {
+    m_nSolutions = found;
+    return PumpMessages() && m_bRunning;
+  };
+  std::vector<SixteenValues> found(m_nSolutionLimit);
+  const SixteenSolutions result =
+      FindFirstSixteenSolutions(values, m_nSolutionLimit, found, keepGoing, m_bPumpAtEveryLevel ? 1 : kNodesPerPump);
+  for (int k = 0; k < result.count; ++k) {
+    StoreSolution(
+        base, 16, [&](int cell) { return found[k][cell]; }, m_solutions[k]);
+  }
+  m_nSolutions = result.count;
+  return result.stopped;
+}
+
 int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
   CellGrid& grid = m_pBoard->m_grid;
   m_bSolutionCopied = 0;
@@ -563,6 +583,8 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
   if (!clash) {
     if (m_pBoard->m_nSize == 9 && m_bUniqueNineSearch) {
       aborted = FindNineSolutions(grid);
+    } else if (m_pBoard->m_nSize == 16 && m_bSixteenSearch) {
+      aborted = FindSixteenSolutions(grid);
     } else {
       if (!m_pSearch) m_pSearch.reset(new CSearch);
       CSearch& search = *m_pSearch;
@@ -597,6 +619,7 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
     }
     if (result == kSolveNoSolution && aborted) result = kSolveAborted;
   }
+  m_bSearchStopped = aborted;
   m_bRunning = 0;
   m_pBoard->CountCells();
   return result;

@@ -184,9 +184,8 @@ int CBoardSolver::SolveBoard() {
     outcome = CheckOutcome::kNoSolution;
   } else if (m_nSolutions > 1) {
     outcome = CheckOutcome::kSeveral;
-  } else {
-    // One solution found is a proof only when the search ran to its end; and a full grid whose
-    // clues conflict is no solution, though the search takes it for one.
+  } else if (m_bSearchStopped) {
+    // One solution found is a proof only when the search ran to its end.
     switch (CountCoverSolutions(clues, n)) {
       case kCoverOne:
         break;
