@@ -112,18 +112,20 @@ int CBoard::CopyReferenceGridToBoard() {
 }
 
 int CBoard::CountCells() {
-  m_nClues = m_nSolved = m_nEmpty = 0;
+  // Counted without branches: every brute-force search ends here, and which way each cell went
+  // is hard to guess.
+  int clues = 0, empty = 0;
   for (int x = 0; x < m_nSize; ++x) {
     for (int y = 0; y < m_nSize; ++y) {
       const CBoardCell& cell = m_grid[x][y];
-      if (cell.state == kStateClue)
-        ++m_nClues;
-      else if (cell.value == -1)
-        ++m_nEmpty;
-      else
-        ++m_nSolved;
+      const int clue = cell.state == kStateClue;
+      clues += clue;
+      empty += (1 - clue) & (cell.value == -1);
     }
   }
+  m_nClues = clues;
+  m_nEmpty = empty;
+  m_nSolved = m_nSize * m_nSize - clues - empty;
   return 1;
 }
 

@@ -140,7 +140,7 @@ int CBoardSolver::RecomputeCandidates() {
       const int v = grid[x][y].value;
       if (v <= 0) continue;
       const int bit = DigitBit(v);
-      const int box = (y / B) * B + x / B;
+      const int box = BoxIndex(B, x, y);
       if (v > N || ((rows[y] | columns[x] | boxes[box]) & bit)) {
         clash = true;
         break;
@@ -154,7 +154,7 @@ int CBoardSolver::RecomputeCandidates() {
     for (int x = 0; x < N; ++x) {
       for (int y = 0; y < N; ++y) {
         CBoardCell& cell = grid[x][y];
-        const int mask = (FullMask(N) & ~(rows[y] | columns[x] | boxes[(y / B) * B + x / B])) |
+        const int mask = (FullMask(N) & ~(rows[y] | columns[x] | boxes[BoxIndex(B, x, y)])) |
                          (cell.value > 0 ? DigitBit(cell.value) : 0);
         cell.candidates = mask;
         cell.count = std::popcount(static_cast<unsigned>(mask));

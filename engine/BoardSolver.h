@@ -43,6 +43,9 @@ extern std::array<int, 32769> g_nMaskToDigit;
 // The full candidate mask of a grid size (0..16) and the bit of a digit (0..16).
 constexpr int FullMask(int n) { return (1 << n) - 1; }
 constexpr int DigitBit(int d) { return d == 0 ? 0 : 1 << (d - 1); }
+// The box of cell (x, y), numbered row by row, for a box size of 3 or 4: a division by a constant,
+// cheap in the loops that run it for every cell.
+constexpr int BoxIndex(int boxSize, int x, int y) { return boxSize == 3 ? (y / 3) * 3 + x / 3 : (y / 4) * 4 + x / 4; }
 
 class CBoardSolver {
  public:
@@ -253,8 +256,8 @@ class CBoardSolver {
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
   // The search of a 9x9 board by bit boards: stores the first solutions in reading order up to the
-  // limit, and returns whether the search was stopped.
-  [[nodiscard]] bool FindNineSolutions(const CellGrid& base);
+  // limit, and returns whether the search was stopped. Values that clash are not searched.
+  [[nodiscard]] bool FindNineSolutions(const CellGrid& base, bool& clash);
   // The same for a 16x16 board by the search of SixteenSearch.h.
   [[nodiscard]] bool FindSixteenSolutions(const CellGrid& base);
 };

@@ -488,7 +488,7 @@ bool CBoardSolver::HasClashingValues() const {
       if (v < 1) continue;
       if (v > N) return true;
       const int bit = DigitBit(v);
-      const int box = (y / B) * B + x / B;
+      const int box = BoxIndex(B, x, y);
       if ((rows[y] | columns[x] | boxes[box]) & bit) return true;
       rows[y] |= bit;
       columns[x] |= bit;
@@ -533,9 +533,26 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
   m_nSolutions = std::min(m_pSearch->Found(), m_nSolutionLimit);
 }
 
-bool CBoardSolver::FindNineSolutions(const CellGrid& base) {
+bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash) {
+  // The values go over once, for the search and for the clash test together.
   NineValues values{};
-  for (int c = 0; c < 81; ++c) values[c] = static_cast<std::uint8_t>(std::max(base[c % 9][c / 9].value, 0));
+  std::array<int, 9> rows{}, columns{}, boxes{};
+  int seen = 0, all = 0;
+  for (int c = 0; c < 81; ++c) {
+    const int x = c % 9, y = c / 9;
+    const int v = std::clamp(base[x][y].value, 0, 10);
+    values[c] = static_cast<std::uint8_t>(v);
+    const int bit = DigitBit(v);
+    const int box = BoxIndex(3, x, y);
+    seen |= (rows[y] | columns[x] | boxes[box]) & bit;
+    all |= bit;
+    rows[y] |= bit;
+    columns[x] |= bit;
+    boxes[box] |= bit;
+  }
+  // A value above 9 stands as 10, outside the digits.
+  clash = seen != 0 || (all & ~FullMask(9)) != 0;
+  if (clash) return false;
   const auto keepGoing = [this](int found) {
     m_nSolutions = found;
     return PumpMessages() && m_bRunning;
@@ -578,12 +595,12 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
 
   // Two equal values in one unit leave no solution, though the sweep of naked singles would take
   // a full grid holding them for one.
-  const bool clash = HasClashingValues();
+  bool clash = false;
   bool aborted = false;
-  if (!clash) {
-    if (m_pBoard->m_nSize == 9 && m_bUniqueNineSearch) {
-      aborted = FindNineSolutions(grid);
-    } else if (m_pBoard->m_nSize == 16 && m_bSixteenSearch) {
+  if (m_pBoard->m_nSize == 9 && m_bUniqueNineSearch) {
+    aborted = FindNineSolutions(grid, clash);
+  } else if (!(clash = HasClashingValues())) {
+    if (m_pBoard->m_nSize == 16 && m_bSixteenSearch) {
       aborted = FindSixteenSolutions(grid);
     } else {
       if (!m_pSearch) m_pSearch.reset(new CSearch);
