@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kMaxWorkers = 256;
-// Jobs that each worker may have done ahead of the results taken.
-constexpr std::int64_t kJobsAheadPerWorker = 4;
 
 }  // namespace
 
@@ -82,7 +80,12 @@ void CWorkerPoolCore::WorkerLoop(int worker) {
     {
       std::unique_lock lock(m_mutex);
       const auto noneLeft = [this] { return m_nLastJob >= 1 && m_nNextJob > m_nLastJob; };
-      m_workerWake.wait(lock, [&] { return IsStopping() || noneLeft() || m_nNextJob <= m_nTaken + m_nWindow; });
+      const auto mayGo = [&] { return IsStopping() || noneLeft() || m_nNextJob <= m_nTaken + m_nWindow; };
+      if (!mayGo()) {
+        ++m_nWindowWaiters;
+        m_workerWake.wait(lock, mayGo);
+        --m_nWindowWaiters;
+      }
       if (IsStopping() || noneLeft()) break;
       number = m_nNextJob++;
     }
@@ -162,11 +165,14 @@ bool CWorkerPoolCore::WaitForNext(const Idle& idle) {
 }
 
 void CWorkerPoolCore::CountTaken() {
+  bool waiting = false;
   {
     std::lock_guard lock(m_mutex);
     ++m_nTaken;
+    waiting = m_nWindowWaiters > 0;
   }
-  m_workerWake.notify_all();
+  // Waking the workers at every result only to find the window still shut costs more than the jobs.
+  if (waiting) m_workerWake.notify_all();
 }
 
 void CWorkerPoolCore::Finish(bool rethrow) {

@@ -34,6 +34,9 @@ class CWorkerPoolCore {
   // Called on the calling thread at least every kIdleInterval while the run lasts; false ends it.
   using Idle = std::function<bool()>;
   static constexpr std::chrono::milliseconds kIdleInterval{10};
+  // How many jobs each worker may have done ahead of the results taken: enough that one slow job
+  // seldom holds the others up, few enough that a run that ends early drops little work.
+  static constexpr std::int64_t kJobsAheadPerWorker = 16;
 
   int Workers() const { return m_nWorkers; }
   // Asks the run to end: no job starts any more, and the searches under way give up. Any thread.
@@ -72,8 +75,6 @@ class CWorkerPoolCore {
   int m_nWorkers;
   std::int64_t m_nLastJob = 0;
   std::int64_t m_nNextJob = 1;
-  // How far the workers may run ahead of the results taken, so that a run that ends early
-  // drops little work and the waiting results stay few.
   std::int64_t m_nWindow = 1;
   std::function<void(int, std::int64_t)> m_job;
   std::atomic<bool> m_bStop{false};
@@ -81,6 +82,7 @@ class CWorkerPoolCore {
   std::condition_variable m_callDone;
   std::vector<std::thread> m_threads;
   int m_nRunning = 0;
+  int m_nWindowWaiters = 0;
   std::exception_ptr m_error;
   struct PendingCall {
     const std::function<void()>* call;

@@ -118,7 +118,8 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   CSpareBoards spares;
   // The pool lets each worker run a few attempts ahead of the ones taken; as many spares keep the
   // workers from waiting for one.
-  for (int i = 0; i < 5 * workers + 1; ++i) {
+  const int spareCount = static_cast<int>(CWorkerPoolCore::kJobsAheadPerWorker + 1) * workers + 1;
+  for (int i = 0; i < spareCount; ++i) {
     std::unique_ptr<CBoard> spare = NewBoard();
     if (!spare) return result;
     spares.Add(std::move(spare));

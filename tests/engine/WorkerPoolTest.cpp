@@ -54,7 +54,7 @@ TEST(WorkerPool, TheTakerEndsARunWithoutEndAndTheWorkersStop) {
       [](std::int64_t number, int&) { return number < 25; }, nullptr);
   EXPECT_EQ(taken, 25);
   // The workers run ahead only by a few jobs each.
-  EXPECT_LT(started.load(), 25 + 4 * 4 + 4 + 1);
+  EXPECT_LE(started.load(), 25 + 4 * CWorkerPoolCore::kJobsAheadPerWorker + 4);
 }
 
 TEST(WorkerPool, ASearchUnderWayGivesUpWhenTheRunStops) {
