@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kButtonWidth = 48;
 constexpr int kButtonHeight = 40;
+// Between the tabs and the page's buttons, and between those and the Close row.
+constexpr int kPageGap = 4;
 
 // The face of a value button: the digit or letter of its symbol code (1..9, A = 10 ... Z = 35).
 QString SymbolFace(int code) {
@@ -62,6 +64,8 @@ QRect ToQRect(const CRect& r) { return {r.left, r.top, r.right - r.left, r.botto
 CPadPage::CPadPage(int tab, const CBoard& board, int col, int row, QWidget* parent)
     : QWidget(parent), m_nTab(tab), m_board(board), m_nCol(col), m_nRow(row) {
   auto* grid = new QGridLayout(this);
+  // The pad's own margin frames the page: one more here would set the buttons in from the tabs.
+  grid->setContentsMargins(0, kPageGap, 0, kPageGap);
   grid->setSpacing(2);
   const int n = board.m_nSize;
   const int side = board.m_nBoxSize;
@@ -108,8 +112,9 @@ CCellPadDlg::CCellPadDlg(int templateId, const CBoard& board, int col, int row, 
                          QWidget* parent)
     : QDialog(parent, Qt::Popup), m_board(board), m_nCol(col), m_nRow(row), m_viewRect(viewScreenRect) {
   setProperty("templateId", templateId);
+  // The style's margin for a window keeps the tabs, the buttons and Close clear of the border
+  // that the pad draws round itself.
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
   m_pTabs = new CPageTabCtrl(this);
   layout->addWidget(m_pTabs);
   m_pSelection = new CPadPage(CellPad::kTabSelection, board, col, row, this);
