@@ -20,6 +20,7 @@
 #include "app/logic/Product.h"
 #include "controls/MessagePump.h"
 #include "controls/ScreenFit.h"
+#include "controls/WindowTitle.h"
 #include "exchange/GenProgressDlg.h"
 #include "exchange/MultiSolutionsDlg.h"
 
@@ -131,6 +132,7 @@ int ScrollingTextBox(const QMessageBox& box, const QString& text) {
   const QFontMetrics metrics(view->font());
   const int width = std::min(area.width() * 9 / 10, metrics.horizontalAdvance(QString(100, QLatin1Char('M'))));
   dialog.resize(std::max(width, 480), area.height() * 3 / 4);
+  ui::HoldTitle(dialog);
   dialog.exec();
   return answer;
 }
@@ -158,13 +160,20 @@ int CQtEngineHost::MessageBoxWithCaption(const std::string& text, const std::str
     std::fflush(stream);
     return TerminalAnswer(type);
   }
-  QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsFor(type),
-                  DialogParent());
-  box.setTextFormat(Qt::PlainText);
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(text, caption, type, DialogParent());
   // A text taller than the screen (the command-line help) is read in a scrolling box instead,
   // so that its buttons stay on the screen.
-  if (IsTallerThanScreen(box, text)) return AnswerFor(ScrollingTextBox(box, QString::fromStdString(text)));
-  return AnswerFor(box.exec());
+  if (IsTallerThanScreen(*box, text)) return AnswerFor(ScrollingTextBox(*box, QString::fromStdString(text)));
+  return AnswerFor(box->exec());
+}
+
+std::unique_ptr<QMessageBox> CQtEngineHost::MakeMessageBox(const std::string& text, const std::string& caption,
+                                                           int type, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
+                                           ButtonsFor(type), parent);
+  box->setTextFormat(Qt::PlainText);
+  ui::HoldTitle(*box);
+  return box;
 }
 
 bool CQtEngineHost::PumpMessages() { return PumpPendingMessages(); }

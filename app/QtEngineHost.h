@@ -3,9 +3,13 @@
 // dialogs the engine opens. Without a screen to show them on (no display, or Qt's offscreen
 // platform), the boxes become text on the terminal and never wait for an answer.
 
+#include <memory>
 #include <string>
 
 #include "engine/Host.h"
+
+class QMessageBox;
+class QWidget;
 
 class CQtEngineHost : public IEngineHost {
  public:
@@ -24,6 +28,9 @@ class CQtEngineHost : public IEngineHost {
 
   // The answer a box gets on the terminal, where nobody can give one: OK, and No to a question.
   static int TerminalAnswer(int type);
+  // The box that a message shows in, not yet shown: wide enough for its caption in the title bar.
+  static std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption, int type,
+                                                     QWidget* parent);
 
  private:
   bool m_bTerminal;

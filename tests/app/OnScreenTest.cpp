@@ -8,20 +8,28 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
 
+#include "app/CellPadDlg.h"
+#include "app/QtEngineHost.h"
 #include "app/TavruneDlg.h"
 #include "app/logic/MainMenu.h"
+#include "app/logic/Product.h"
 #include "controls/BoardPainter.h"
 #include "controls/ColourRef.h"
+#include "controls/PageTabCtrl.h"
 #include "engine/Board.h"
 #include "support/MainWindowTest.h"
 
@@ -271,6 +279,78 @@ TEST_F(OnScreenWindowTest, ASixteenBoardGrowsTheWindowOnItsScreenAndNineGivesIts
   // Not moved in between, it goes back to its place too.
   EXPECT_EQ(m_dialog.geometry().topLeft(), place);
   EXPECT_TRUE(area.contains(m_dialog.frameGeometry()));
+}
+
+// A small window on its own, once the window manager has framed it (offscreen nothing comes).
+void ShowFramed(QWidget& window) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (int i = 0; i < 10; ++i) QTest::qWait(QGuiApplication::platformName() == "offscreen" ? 0 : 30);
+  Settle();
+}
+
+// Room enough that a control reads as lying inside the border, not against it.
+constexpr int kClearOfTheEdge = 6;
+
+TEST(OnScreenCellPadTest, TabsButtonsAndCloseLieClearOfThePadsEdgesOnEverySide) {
+  for (const int size : {9, 16}) {
+    CBoard board;
+    board.m_nSize = size;
+    board.m_nBoxSize = size == 9 ? 3 : 4;
+    for (int c = 0; c < size; ++c) {
+      for (int r = 0; r < size; ++r) {
+        board.m_grid[c][r] = CBoardCell{-1, kStatePlaced, (1 << size) - 1, size};
+        board.m_geometry.cellRect[r][c] = {40 * c, 40 * r, 40 * c + 40, 40 * r + 40};
+      }
+    }
+    // Two selected cells bring the union and intersection buttons of the 9x9 pad.
+    board.m_nSelCount = 2;
+    board.m_nSelX[0] = board.m_nSelY[0] = 0;
+    board.m_nSelX[1] = 1;
+    board.m_nSelY[1] = 0;
+    std::unique_ptr<CCellPadDlg> pad;
+    if (size == 9)
+      pad = std::make_unique<CCellPad9Dlg>(board, 0, 0, QRect(100, 100, 700, 700), nullptr);
+    else
+      pad = std::make_unique<CCellPad16Dlg>(board, 0, 0, QRect(100, 100, 700, 700), nullptr);
+    ShowFramed(*pad);
+    const QRect inside = pad->rect().marginsRemoved(
+        QMargins(kClearOfTheEdge, kClearOfTheEdge, kClearOfTheEdge + 1, kClearOfTheEdge + 1));
+    std::vector<QWidget*> controls{pad->GetTabs()};
+    for (QToolButton* button : pad->findChildren<QToolButton*>())
+      if (button->isVisible()) controls.push_back(button);
+    for (QWidget* control : controls) {
+      const QRect at(control->mapTo(pad.get(), QPoint(0, 0)), control->size());
+      EXPECT_TRUE(inside.contains(at)) << size << " pad: " << control->metaObject()->className() << " "
+                                       << control->property("text").toString().toStdString() << " at " << at.x() << ".."
+                                       << at.right() << " in a pad " << pad->width() << " wide";
+    }
+    // Both tabs show whole, inside the bar.
+    QTabBar* tabs = pad->GetTabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+      EXPECT_LE(tabs->tabRect(i).right(), tabs->width() - 1) << size << " tab " << i;
+      EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << size;
+    }
+  }
+}
+
+TEST(OnScreenMessageBoxTest, ASmallBoxIsWideEnoughForItsWholeTitle) {
+  for (const char* text : {"No Solution Found !!!", "OK", "Setting Board Error: Invalid Entry !!!"}) {
+    const std::unique_ptr<QMessageBox> box = CQtEngineHost::MakeMessageBox(text, kProductText, MB_OK, nullptr);
+    ShowFramed(*box);
+    // The title bar as the window manager drew it, where it did: as high as its frame's top.
+    const int bar = std::max(box->geometry().top() - box->frameGeometry().top(), box->fontMetrics().height());
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(kProductText));
+    // The title beside an icon and three buttons, each as wide as the bar is high.
+    EXPECT_GE(box->width(), title + 4 * bar) << text;
+    // The text is still all there.
+    const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), text);
+    box->close();
+  }
 }
 
 }  // namespace
