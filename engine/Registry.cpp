@@ -1,22 +1,30 @@
 #include "engine/Registry.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/FileReader.h"
 #include "engine/FileSystem.h"
 #include "engine/Host.h"
 #include "engine/Language.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 // The file holds one "[key]" line per key and "name=type:value" lines under it, type being
 // "dword" (decimal), "sz" or "expand_sz" (text with \\, \n, \r and \t escaped). Lines starting
 // with '#' and blank lines are ignored. Anything else makes the file damaged: it is then copied
 // aside once, reported once, and the defaults are used.
+//
+// The file is parsed once per change of it, not once per value asked for: this process keeps what
+// it last read or wrote with the file's identity (inode, size and times) and reads the file again
+// when that changes, so the writes of other running copies are still seen.
 
 namespace {
 
@@ -26,22 +34,52 @@ struct Value {
   std::string text;  // the string, or the number in decimal
 };
 
-struct Key {
-  std::string path;
-  std::vector<Value> values;
-};
+// A key's values in file order, found by name through an index: a file of many values is read in
+// a time that grows with its length, not with its square.
+class Key {
+ public:
+  explicit Key(std::string path) : m_path(std::move(path)) {}
 
-struct Store {
-  std::vector<Key> keys;
-  Key* Find(const std::string& path) {
-    for (Key& k : keys)
-      if (k.path == path) return &k;
-    return nullptr;
+  const std::string& Path() const { return m_path; }
+  const std::vector<Value>& Values() const { return m_values; }
+  const Value* Find(const std::string& name) const {
+    const auto found = m_index.find(name);
+    return found == m_index.end() ? nullptr : &m_values[found->second];
   }
+  // A value of that name takes the new one's type and text; else the new one comes last.
+  void Set(Value value) {
+    const auto [slot, added] = m_index.try_emplace(value.name, m_values.size());
+    if (added)
+      m_values.push_back(std::move(value));
+    else
+      m_values[slot->second] = std::move(value);
+  }
+
+ private:
+  std::string m_path;
+  std::vector<Value> m_values;
+  std::unordered_map<std::string, std::size_t> m_index;
 };
 
-bool g_damageReported = false;
-bool g_damageCopied = false;
+class Store {
+ public:
+  const std::vector<Key>& Keys() const { return m_keys; }
+  Key* Find(const std::string& path) {
+    const auto found = m_index.find(path);
+    return found == m_index.end() ? nullptr : &m_keys[found->second];
+  }
+  const Key* Find(const std::string& path) const { return const_cast<Store*>(this)->Find(path); }
+  // The key of that path, made (last) when there is none.
+  Key& Add(const std::string& path) {
+    const auto [slot, added] = m_index.try_emplace(path, m_keys.size());
+    if (added) m_keys.emplace_back(path);
+    return m_keys[slot->second];
+  }
+
+ private:
+  std::vector<Key> m_keys;
+  std::unordered_map<std::string, std::size_t> m_index;
+};
 
 std::string Escape(const std::string& s) {
   std::string out;
@@ -66,7 +104,7 @@ std::string Escape(const std::string& s) {
   return out;
 }
 
-bool Unescape(const std::string& s, std::string& out) {
+bool Unescape(std::string_view s, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '\\') {
@@ -100,25 +138,23 @@ const char* TypeName(DWORD type) {
   return "expand_sz";
 }
 
-bool ParseLine(const std::string& raw, Store& store) {
-  std::string line = raw;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+bool ParseLine(std::string_view line, Store& store, Key*& current) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line[0] == '#') return true;
   if (line.front() == '[') {
     if (line.back() != ']' || line.size() < 3) return false;
-    std::string path = line.substr(1, line.size() - 2);
-    if (!store.Find(path)) store.keys.push_back({path, {}});
+    current = &store.Add(std::string(line.substr(1, line.size() - 2)));
     return true;
   }
-  if (store.keys.empty()) return false;
+  if (!current) return false;
   const std::size_t eq = line.find('=');
-  if (eq == std::string::npos || eq == 0) return false;
+  if (eq == std::string_view::npos || eq == 0) return false;
   const std::size_t colon = line.find(':', eq);
-  if (colon == std::string::npos) return false;
+  if (colon == std::string_view::npos) return false;
   Value v;
   if (!Unescape(line.substr(0, eq), v.name)) return false;
-  const std::string type = line.substr(eq + 1, colon - eq - 1);
-  const std::string data = line.substr(colon + 1);
+  const std::string_view type = line.substr(eq + 1, colon - eq - 1);
+  const std::string_view data = line.substr(colon + 1);
   if (type == "dword") {
     if (data.empty() || data.size() > 10) return false;
     unsigned long long n = 0;
@@ -135,105 +171,227 @@ bool ParseLine(const std::string& raw, Store& store) {
   } else {
     return false;
   }
-  Key& key = store.keys.back();
-  for (Value& existing : key.values) {
-    if (existing.name == v.name) {
-      existing = v;
-      return true;
-    }
-  }
-  key.values.push_back(v);
+  current->Set(std::move(v));
   return true;
 }
 
 std::string Serialize(const Store& store) {
   std::string out = "# Tavrune Sudoku settings. One value per line: name=type:value\n";
-  for (const Key& key : store.keys) {
-    out += "[" + key.path + "]\n";
-    for (const Value& v : key.values) out += Escape(v.name) + "=" + TypeName(v.type) + ":" + Escape(v.text) + "\n";
+  for (const Key& key : store.Keys()) {
+    out += "[" + key.Path() + "]\n";
+    for (const Value& v : key.Values()) {
+      out += Escape(v.name);
+      out += '=';
+      out += TypeName(v.type);
+      out += ':';
+      out += Escape(v.text);
+      out += '\n';
+    }
   }
   return out;
 }
 
 enum class LoadResult { kOk, kMissing, kDamaged, kUnreadable };
 
-LoadResult Parse(const std::string& data, Store& store) {
+bool Parse(std::string_view data, Store& store) {
   // Editors on some systems put a byte-order mark in front of a UTF-8 file; it is no setting.
-  static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-  std::size_t start = data.rfind(kByteOrderMark, 0) == 0 ? sizeof kByteOrderMark - 1 : 0;
-  while (start <= data.size()) {
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (data.substr(0, kByteOrderMark.size()) == kByteOrderMark) data.remove_prefix(kByteOrderMark.size());
+  Key* current = nullptr;
+  for (std::size_t start = 0; start <= data.size();) {
     std::size_t end = data.find('\n', start);
-    if (end == std::string::npos) end = data.size();
-    if (!ParseLine(data.substr(start, end - start), store)) return LoadResult::kDamaged;
+    if (end == std::string_view::npos) end = data.size();
+    if (!ParseLine(data.substr(start, end - start), store, current)) return false;
     start = end + 1;
   }
-  return LoadResult::kOk;
+  return true;
 }
 
-void ReportDamage(const std::string& path, const std::string& copy) {
+// What tells one version of the settings file from the next without reading it: a replacement
+// gives a new inode, and an edit in place a new size or time.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static FileIdentity Of(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+  bool operator==(const FileIdentity& other) const {
+    auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+           same(changed, other.changed);
+  }
+};
+
+// File times come from a clock that moves in ticks of a few milliseconds, so an edit in the tick
+// that the file was read in may keep its size and times. A file read that soon after it changed is
+// compared byte for byte at the next look; after this long its identity is trusted.
+constexpr long long kTrustAfterNanoseconds = 50'000'000;
+
+long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+long long Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// The settings file as last read or written by this process, read again only when it changed.
+struct Snapshot {
+  bool valid = false;
+  std::string path;
+  bool exists = false;
+  FileIdentity identity;
+  long long readAt = 0;
+  std::string bytes;  // kept only while the identity is not yet trusted
+  LoadResult result = LoadResult::kMissing;
+  Store store;
+
+  bool Trusted() const {
+    return readAt - std::max(Nanoseconds(identity.modified), Nanoseconds(identity.changed)) > kTrustAfterNanoseconds;
+  }
+};
+
+// Guards the snapshot and the report flags: the settings are read from worker threads too.
+std::mutex g_mutex;
+Snapshot g_snapshot;
+bool g_damageReported = false;
+bool g_damageCopied = false;
+bool g_writeFailureReported = false;
+
+// A message for the user that waits until g_mutex is let go: a box opened under it would stop
+// every other thread that reads a setting, and the box's own event loop may read one.
+struct Pending {
+  std::string text;
+  int type = MB_OK;
+  void Show() {
+    if (!text.empty()) EngineHost().MessageBox(text, type);
+    text.clear();
+  }
+};
+
+void ReportDamage(const std::string& path, const std::string& copy, Pending& pending) {
   if (g_damageReported) return;
   g_damageReported = true;
   std::string text = FormatText(str::kTheSettingsFileCouldNotBeReadThe, {path});
   if (!copy.empty()) text += "\n" + FormatText(str::kTheFileWasKeptAs, {copy});
-  EngineHost().MessageBox(text, MB_OK | MB_ICONWARNING);
+  pending = {text, MB_OK | MB_ICONWARNING};
 }
 
-// Loads the store. A damaged file is copied aside (once per run) before anything else happens,
-// so that the next write, which starts from the defaults, never destroys what the user had.
-LoadResult Load(Store& store) {
-  const std::string path = Settings::FilePath();
-  store = Store{};
-  if (!FileSystem::FileExists(path)) return LoadResult::kMissing;
+// Reads the file's bytes and their identity from one open file, so the two always belong together.
+bool ReadWithIdentity(const std::string& path, std::string& bytes, FileIdentity& identity) {
+  FileReader::ReadCheck why = FileReader::ReadCheck::kOk;
+  const int fd = FileReader::OpenRegular(path, FileReader::kMaxBytes, why);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  identity = FileIdentity::Of(st);
   std::string data;
-  if (!FileSystem::ReadWholeFile(path, data)) {
-    ReportDamage(path, "");
-    return LoadResult::kUnreadable;
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    data.append(buffer, static_cast<std::size_t>(n));
+    ok = data.size() <= FileReader::kMaxBytes;
   }
-  if (Parse(data, store) == LoadResult::kOk) return LoadResult::kOk;
-  store = Store{};
-  if (g_damageCopied) return LoadResult::kDamaged;
-  const std::string copy = FileSystem::FreeSiblingName(path, ".damaged");
-  if (!FileSystem::WriteFileAtomically(copy, data)) {
-    ReportDamage(path, "");
-    return LoadResult::kUnreadable;
-  }
-  g_damageCopied = true;
-  ReportDamage(path, copy);
-  return LoadResult::kDamaged;
+  ::close(fd);
+  if (ok) bytes = std::move(data);
+  return ok;
 }
 
-// Holds the lock file while a writer reads, changes and replaces the settings file.
-class CWriteLock {
- public:
-  CWriteLock() {
-#ifndef _WIN32
-    const std::string dir = FileSystem::ConfigDirectory() + "/Harlox";
-    FileSystem::MakeDirectories(dir);
-    m_fd = ::open((dir + "/Tavrune.conf.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
-#endif
-  }
-  ~CWriteLock() {
-#ifndef _WIN32
-    if (m_fd >= 0) {
-      ::flock(m_fd, LOCK_UN);
-      ::close(m_fd);
+// Parses bytes into the snapshot. A damaged file is copied aside (once per run) before anything
+// else happens, so that the next write, which starts from the defaults, never destroys what the
+// user had.
+void TakeIn(const std::string& path, std::string bytes, Pending& pending) {
+  Snapshot& snap = g_snapshot;
+  snap.store = Store{};
+  if (Parse(bytes, snap.store)) {
+    snap.result = LoadResult::kOk;
+  } else {
+    snap.store = Store{};
+    snap.result = LoadResult::kDamaged;
+    if (!g_damageCopied) {
+      const std::string copy = FileSystem::FreeSiblingName(path, ".damaged");
+      if (FileSystem::WriteFileAtomically(copy, bytes)) {
+        g_damageCopied = true;
+        ReportDamage(path, copy, pending);
+      } else {
+        snap.result = LoadResult::kUnreadable;
+        ReportDamage(path, "", pending);
+      }
     }
-#endif
   }
-  CWriteLock(const CWriteLock&) = delete;
-  CWriteLock& operator=(const CWriteLock&) = delete;
+  snap.bytes = snap.Trusted() ? std::string() : std::move(bytes);
+}
 
- private:
-  int m_fd = -1;
-};
+// Brings the snapshot up to the file on disk; call with g_mutex held.
+void Refresh(Pending& pending) {
+  Snapshot& snap = g_snapshot;
+  const std::string path = Settings::FilePath();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    snap = Snapshot{};
+    snap.valid = true;
+    snap.path = path;
+    return;
+  }
+  const FileIdentity identity = FileIdentity::Of(st);
+  const bool sameFile = snap.valid && snap.path == path && snap.exists && snap.identity == identity;
+  if (sameFile && snap.Trusted()) return;
+  std::string bytes;
+  FileIdentity readIdentity;
+  const long long readAt = Now();
+  if (!ReadWithIdentity(path, bytes, readIdentity)) {
+    snap = Snapshot{};
+    snap.valid = true;
+    snap.path = path;
+    snap.result = LoadResult::kUnreadable;
+    ReportDamage(path, "", pending);
+    return;
+  }
+  const bool unchanged = sameFile && readIdentity == snap.identity && bytes == snap.bytes;
+  snap.valid = true;
+  snap.path = path;
+  snap.exists = true;
+  snap.identity = readIdentity;
+  snap.readAt = readAt;
+  if (unchanged) {
+    if (snap.Trusted()) snap.bytes.clear();
+    return;
+  }
+  TakeIn(path, std::move(bytes), pending);
+}
+
+// The snapshot after a successful write of bytes: what was written is what the file holds.
+void Remember(const std::string& path, std::string bytes) {
+  Snapshot& snap = g_snapshot;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    snap.valid = false;
+    return;
+  }
+  snap.valid = true;
+  snap.path = path;
+  snap.exists = true;
+  snap.identity = FileIdentity::Of(st);
+  snap.readAt = Now();
+  snap.result = LoadResult::kOk;
+  snap.bytes = snap.Trusted() ? std::string() : std::move(bytes);
+}
 
 }  // namespace
 
 struct Settings::CBatch::State {
-  CWriteLock lock;
-  Store store;
+  // Held for the whole batch, so no other program writes the file meanwhile.
+  std::unique_ptr<FileSystem::CFileLock> pLock;
   LoadResult loaded = LoadResult::kMissing;
+  // What the batch changed: the keys it made and the values it set, written when it ends.
+  Store changes;
   bool dirty = false;
 };
 
@@ -241,74 +399,110 @@ namespace {
 
 thread_local Settings::CBatch::State* t_batch = nullptr;
 
-bool g_writeFailureReported = false;
+std::string SettingsFolder() { return FileSystem::ConfigDirectory() + "/Harlox"; }
 
-// Writes the store. A failure is told once (the many writes that follow would fail alike) until a
-// write succeeds again; error (when given) gets the reason instead, for a caller with a box of its own.
-bool Save(const Store& store, std::string* error = nullptr) {
+// Writes the store; call with g_mutex held. A failure is told once (the many writes that follow
+// would fail alike) until a write succeeds again; error (when given) gets the reason instead, for
+// a caller with a box of its own.
+bool Save(const Store& store, Pending& pending, std::string* error = nullptr) {
   const std::string path = Settings::FilePath();
-  const std::string dir = FileSystem::ConfigDirectory() + "/Harlox";
+  const std::string dir = SettingsFolder();
   std::string why;
+  std::string bytes = Serialize(store);
   bool saved = false;
   if (FileSystem::MakeDirectories(dir))
-    saved = FileSystem::WriteFileAtomically(path, Serialize(store), &why);
+    saved = FileSystem::WriteFileAtomically(path, bytes, &why);
   else
     why = dir + ": " + FileSystem::WriteCheckText(FileSystem::WriteCheck::kMissingFolder);
   if (saved) {
     g_writeFailureReported = false;
+    Remember(path, std::move(bytes));
     return true;
   }
+  // The store may hold the change that did not reach the file: the next look reads the file again.
+  g_snapshot.valid = false;
   if (error) {
     *error = why;
   } else if (!g_writeFailureReported) {
     g_writeFailureReported = true;
-    EngineHost().MessageBox(FileSystem::WriteFailedText(path, why), MB_OK | MB_ICONWARNING);
+    pending = {FileSystem::WriteFailedText(path, why), MB_OK | MB_ICONWARNING};
   }
   return false;
 }
 
-const Value* FindValue(Store& store, const std::string& subkey, const std::string& name) {
-  Key* key = store.Find(subkey);
-  if (!key) return nullptr;
-  for (const Value& v : key->values)
-    if (v.name == name) return &v;
-  return nullptr;
+// The file's values, or none when it is missing or damaged (the defaults then hold).
+const Store* FileStore() { return g_snapshot.result == LoadResult::kOk ? &g_snapshot.store : nullptr; }
+
+// The value as this thread sees it: the batch's change first, then the file's.
+const Value* FindValue(const std::string& subkey, const std::string& name) {
+  if (t_batch) {
+    if (const Key* key = t_batch->changes.Find(subkey))
+      if (const Value* v = key->Find(name)) return v;
+    if (t_batch->loaded != LoadResult::kOk) return nullptr;
+  }
+  const Store* store = FileStore();
+  const Key* key = store ? store->Find(subkey) : nullptr;
+  return key ? key->Find(name) : nullptr;
 }
 
-LONG SetValueIn(Store& store, const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
-  Key* key = store.Find(subkey);
-  if (!key) return kRegNotFound;
-  bool replaced = false;
-  for (Value& v : key->values) {
-    if (v.name == name) {
-      v.type = type;
-      v.text = text;
-      replaced = true;
-    }
+bool KeyExists(const std::string& subkey) {
+  if (t_batch && t_batch->changes.Find(subkey)) return true;
+  const Store* store = FileStore();
+  return store && store->Find(subkey);
+}
+
+// The changes of a batch, laid over the file as it is now.
+void Apply(const Store& changes, Store& store) {
+  for (const Key& changed : changes.Keys()) {
+    Key& key = store.Add(changed.Path());
+    for (const Value& v : changed.Values()) key.Set(v);
   }
-  if (!replaced) key->values.push_back({name, type, text});
-  return kRegOk;
 }
 
 LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
+  Pending pending;
+  LONG error = kRegOk;
   if (t_batch) {
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
     if (t_batch->loaded == LoadResult::kUnreadable) return kRegAccessDenied;
-    const LONG error = SetValueIn(t_batch->store, subkey, name, type, text);
-    if (error == kRegOk) t_batch->dirty = true;
-    return error;
+    if (!KeyExists(subkey)) return kRegNotFound;
+    t_batch->changes.Add(subkey).Set({name, type, text});
+    t_batch->dirty = true;
+    return kRegOk;
   }
-  CWriteLock lock;
-  Store store;
-  if (Load(store) == LoadResult::kUnreadable) return kRegAccessDenied;
-  const LONG error = SetValueIn(store, subkey, name, type, text);
-  if (error != kRegOk) return error;
-  return Save(store) ? kRegOk : kRegAccessDenied;
+  {
+    FileSystem::MakeDirectories(SettingsFolder());
+    const FileSystem::CFileLock lock(Settings::FilePath());
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
+    if (g_snapshot.result == LoadResult::kUnreadable) {
+      error = kRegAccessDenied;
+    } else if (!KeyExists(subkey)) {
+      error = kRegNotFound;
+    } else {
+      g_snapshot.store.Find(subkey)->Set({name, type, text});
+      if (!Save(g_snapshot.store, pending)) error = kRegAccessDenied;
+    }
+  }
+  pending.Show();
+  return error;
 }
 
-// The store a reader looks at: the batch's when one is open, else the file's.
-const Store* ReadStore(Store& local) {
-  if (t_batch) return t_batch->loaded == LoadResult::kOk || t_batch->dirty ? &t_batch->store : nullptr;
-  return Load(local) == LoadResult::kOk ? &local : nullptr;
+// Reads one value under g_mutex into out; kRegNotFound when there is none.
+LONG ReadValue(const std::string& subkey, const std::string& name, Value& out) {
+  Pending pending;
+  LONG error = kRegNotFound;
+  {
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
+    if (const Value* v = FindValue(subkey, name)) {
+      out = *v;
+      error = kRegOk;
+    }
+  }
+  pending.Show();
+  return error;
 }
 
 }  // namespace
@@ -316,24 +510,30 @@ const Store* ReadStore(Store& local) {
 bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
   LONG error = kRegOk;
   std::string why;
+  Pending pending;
   if (t_batch) {
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
     if (t_batch->loaded == LoadResult::kUnreadable) {
       error = kRegAccessDenied;
-    } else if (!t_batch->store.Find(subkey)) {
-      t_batch->store.keys.push_back({subkey, {}});
+    } else if (!KeyExists(subkey)) {
+      t_batch->changes.Add(subkey);
       t_batch->dirty = true;
     }
   } else {
-    CWriteLock lock;
-    Store store;
-    const LoadResult loaded = Load(store);
-    if (loaded == LoadResult::kUnreadable) {
+    FileSystem::MakeDirectories(SettingsFolder());
+    const FileSystem::CFileLock lock(Settings::FilePath());
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
+    if (g_snapshot.result == LoadResult::kUnreadable) {
       error = kRegAccessDenied;
-    } else if (!store.Find(subkey) || loaded != LoadResult::kOk) {
-      if (!store.Find(subkey)) store.keys.push_back({subkey, {}});
-      if (!Save(store, &why)) error = kRegAccessDenied;
+    } else if (!KeyExists(subkey) || g_snapshot.result != LoadResult::kOk) {
+      // A missing or damaged file is written anew, the key in it.
+      g_snapshot.store.Add(subkey);
+      if (!Save(g_snapshot.store, pending, &why)) error = kRegAccessDenied;
     }
   }
+  pending.Show();
   if (error != kRegOk) {
     char text[800];
     std::snprintf(text, sizeof text, "System Error: Unable to Create Branch %s !!!!! (%ld) ", subkey.c_str(), error);
@@ -345,25 +545,19 @@ bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
 }
 
 LONG RegGetString(HKEY /*root*/, const std::string& subkey, const std::string& name, std::string* out) {
-  Store local;
-  Store* store = const_cast<Store*>(ReadStore(local));
-  if (!store) return kRegNotFound;
-  const Value* v = FindValue(*store, subkey, name);
-  if (!v) return kRegNotFound;
-  if (v->type == REG_DWORD) return kRegInvalidData;
-  if (v->text.size() > kRegMaxStringLength) return kRegMoreData;
-  if (out) *out = v->text;
+  Value v;
+  if (ReadValue(subkey, name, v) != kRegOk) return kRegNotFound;
+  if (v.type == REG_DWORD) return kRegInvalidData;
+  if (v.text.size() > kRegMaxStringLength) return kRegMoreData;
+  if (out) *out = std::move(v.text);
   return kRegOk;
 }
 
 LONG RegGetDword(HKEY /*root*/, const std::string& subkey, const std::string& name, DWORD* out) {
-  Store local;
-  Store* store = const_cast<Store*>(ReadStore(local));
-  if (!store) return kRegNotFound;
-  const Value* v = FindValue(*store, subkey, name);
-  if (!v) return kRegNotFound;
-  if (v->type != REG_DWORD) return kRegInvalidData;
-  if (out) *out = static_cast<DWORD>(std::stoul(v->text));
+  Value v;
+  if (ReadValue(subkey, name, v) != kRegOk) return kRegNotFound;
+  if (v.type != REG_DWORD) return kRegInvalidData;
+  if (out) *out = static_cast<DWORD>(std::stoul(v.text));
   return kRegOk;
 }
 
@@ -404,7 +598,15 @@ LONG SetString(const std::string& name, const std::string& value) {
 CBatch::CBatch() {
   if (t_batch) return;  // nested: the outer batch does the work
   m_pState = std::make_unique<State>();
-  m_pState->loaded = Load(m_pState->store);
+  FileSystem::MakeDirectories(SettingsFolder());
+  m_pState->pLock = std::make_unique<FileSystem::CFileLock>(FilePath());
+  Pending pending;
+  {
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
+    m_pState->loaded = g_snapshot.result;
+  }
+  pending.Show();
   t_batch = m_pState.get();
 }
 
@@ -413,15 +615,30 @@ CBatch::~CBatch() { Commit(); }
 bool CBatch::Commit() {
   if (!m_pState) return true;
   t_batch = nullptr;
-  const bool ok = !m_pState->dirty || Save(m_pState->store);
+  bool ok = true;
+  Pending pending;
+  if (m_pState->dirty) {
+    const std::lock_guard<std::mutex> guard(g_mutex);
+    Refresh(pending);
+    ok = g_snapshot.result != LoadResult::kUnreadable;
+    if (ok) {
+      // A missing or damaged file is written anew from the batch's values alone.
+      if (g_snapshot.result != LoadResult::kOk) g_snapshot.store = Store{};
+      Apply(m_pState->changes, g_snapshot.store);
+      ok = Save(g_snapshot.store, pending);
+    }
+  }
   m_pState.reset();
+  pending.Show();
   return ok;
 }
 
 void ResetDamageReport() {
+  const std::lock_guard<std::mutex> guard(g_mutex);
   g_damageReported = false;
   g_damageCopied = false;
   g_writeFailureReported = false;
+  g_snapshot = Snapshot{};
 }
 
 }  // namespace Settings

@@ -1,9 +1,10 @@
 #pragma once
 // The program's settings store: named strings and 32-bit integers under one key per user, kept
-// in a plain text file ($XDG_CONFIG_HOME/Harlox/Tavrune.conf). Each call opens the file, does its
-// one read or write and lets go of it again; nothing is cached, so two running copies of the
-// program see each other's values. Writes are atomic and hold a lock, so two writers at once lose
-// neither value.
+// in a plain text file ($XDG_CONFIG_HOME/Harlox/Tavrune.conf). Each call looks at the file, does
+// its one read or write and lets go of it again. The file is parsed again only when it changed
+// (its inode, size or times), so two running copies of the program see each other's values and a
+// file of many values is not read once per value. Writes are atomic and hold a lock, so two
+// writers at once lose neither value. Every function may be called from any thread.
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/FileSystem.h"
 #include "engine/Language.h"
@@ -155,6 +157,65 @@ TEST(Registry, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_EQ(Settings::GetDword("A" + std::to_string(i), 999), static_cast<DWORD>(i));
     EXPECT_EQ(Settings::GetDword("B" + std::to_string(i), 999), static_cast<DWORD>(i));
   }
+}
+
+// The store parses the file once per change of it; every kind of change made behind its back is
+// seen by the next read, even an edit in place that keeps the size, made at once after a read.
+TEST(Registry, ChangesMadeByOthersAreSeenByTheNextRead) {
+  RegCreateBranch(HKEY_CURRENT_USER, kSettingsKey);
+  const std::string key = std::string("[") + kSettingsKey + "]\n";
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    DWORD expected;
+  };
+  const std::string writer = SETTINGS_WRITER_PATH;
+  const Change changes[] = {
+      {"edited in place, same size", [&] { WriteRaw(key + "Seen=dword:2\nSeen0=dword:7\n"); }, 2},
+      {"edited in place, other size", [&] { WriteRaw(key + "Seen=dword:345\n"); }, 345},
+      {"replaced by another program", [&] { ASSERT_EQ(std::system(("\"" + writer + "\" Seen 1").c_str()), 0); },
+       0},  // writes Seen0 = 0
+      {"removed", [] { std::filesystem::remove(Settings::FilePath()); }, 999},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    WriteRaw(key + "Seen=dword:1\nSeen0=dword:7\n");
+    ASSERT_EQ(Settings::GetDword("Seen", 999), 1u);
+    ASSERT_EQ(Settings::GetDword("Seen0", 999), 7u);
+    change.make();
+    const std::string name = std::string(change.what) == "replaced by another program" ? "Seen0" : "Seen";
+    EXPECT_EQ(Settings::GetDword(name, 999), change.expected);
+  }
+  EXPECT_TRUE(TestHost().messages.empty());
+}
+
+// A file of many values: each is found, the last of a repeated name holds, and a write keeps every
+// value in its order.
+TEST(Registry, AFileOfManyValuesKeepsEachInItsPlace) {
+  constexpr int kValues = 50000;
+  std::string text = std::string("[") + kSettingsKey + "]\n";
+  for (int i = 0; i < kValues; ++i) text += "V" + std::to_string(i) + "=dword:" + std::to_string(i) + "\n";
+  text += "V7=dword:70\n[Software\\Other]\nV7=sz:other\n";
+  WriteRaw(text);
+  EXPECT_EQ(Settings::GetDword("V7", 0), 70u);
+  EXPECT_EQ(Settings::GetDword("V" + std::to_string(kValues - 1), 0), static_cast<DWORD>(kValues - 1));
+  std::string other;
+  EXPECT_EQ(RegGetString(HKEY_CURRENT_USER, "Software\\Other", "V7", &other), 0);
+  EXPECT_EQ(other, "other");
+
+  ASSERT_EQ(Settings::SetDword("V3", 33), 0);
+  ASSERT_EQ(Settings::SetDword("New", 1), 0);
+  std::ifstream in(Settings::FilePath());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kValues) + 4);
+  EXPECT_EQ(lines[1], "V0=dword:0");
+  EXPECT_EQ(lines[4], "V3=dword:33");
+  EXPECT_EQ(lines[8], "V7=dword:70");
+  EXPECT_EQ(lines[kValues], "V" + std::to_string(kValues - 1) + "=dword:" + std::to_string(kValues - 1));
+  EXPECT_EQ(lines[kValues + 1], "New=dword:1");
+  EXPECT_EQ(lines[kValues + 3], "V7=sz:other");
 }
 
 TEST(Registry, ABatchReadsOnceAndWritesEverythingTogether) {
