@@ -117,8 +117,8 @@ void CBoardSolver::RemoveFromPeers(int x, int y, int bit, bool includeSelf) {
     if (i != y || includeSelf) RemoveCandidate(grid[x][i], bit);
     if (i != x) RemoveCandidate(grid[i][y], bit);
   }
-  const int bx = x - x % B;
-  const int by = y - y % B;
+  const int bx = BoxStart(B, x);
+  const int by = BoxStart(B, y);
   for (int cx = bx; cx < bx + B; ++cx) {
     for (int cy = by; cy < by + B; ++cy) {
       if (cx != x && cy != y) RemoveCandidate(grid[cx][cy], bit);
@@ -205,8 +205,8 @@ bool CBoardSolver::IsPlacedInRow(int y, int value) const {
 
 bool CBoardSolver::IsPlacedInBoxOf(int x, int y, int value) const {
   const int B = m_pBoard->m_nBoxSize;
-  const int bx = x - x % B;
-  const int by = y - y % B;
+  const int bx = BoxStart(B, x);
+  const int by = BoxStart(B, y);
   for (int cx = bx; cx < bx + B; ++cx)
     for (int cy = by; cy < by + B; ++cy)
       if (m_pBoard->m_grid[cx][cy].value == value) return true;
@@ -227,8 +227,8 @@ void CBoardSolver::AddCandidateBack(int x, int y, int value) {
     if (!(grid[cx][y].candidates & bit) && !IsPlacedInColumn(cx, value) && !IsPlacedInBoxOf(cx, y, value))
       AddCandidate(grid[cx][y], bit);
   }
-  const int bx = x - x % B;
-  const int by = y - y % B;
+  const int bx = BoxStart(B, x);
+  const int by = BoxStart(B, y);
   for (int cx = bx; cx < bx + B; ++cx) {
     for (int cy = by; cy < by + B; ++cy) {
       if (!(grid[cx][cy].candidates & bit) && !IsPlacedInRow(cy, value) && !IsPlacedInColumn(cx, value))

@@ -46,6 +46,8 @@ constexpr int DigitBit(int d) { return d == 0 ? 0 : 1 << (d - 1); }
 // The box of cell (x, y), numbered row by row, for a box size of 3 or 4: a division by a constant,
 // cheap in the loops that run it for every cell.
 constexpr int BoxIndex(int boxSize, int x, int y) { return boxSize == 3 ? (y / 3) * 3 + x / 3 : (y / 4) * 4 + x / 4; }
+// The first column (or row) of the box that holds column (or row) i.
+constexpr int BoxStart(int boxSize, int i) { return boxSize == 3 ? i - i % 3 : i - i % 4; }
 
 class CBoardSolver {
  public:

@@ -538,8 +538,7 @@ bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash) {
   NineValues values{};
   std::array<int, 9> rows{}, columns{}, boxes{};
   int seen = 0, all = 0;
-  for (int c = 0; c < 81; ++c) {
-    const int x = c % 9, y = c / 9;
+  for (int c = 0, x = 0, y = 0; c < 81; ++c, x = x == 8 ? 0 : x + 1, y += x == 0) {
     const int v = std::clamp(base[x][y].value, 0, 10);
     values[c] = static_cast<std::uint8_t>(v);
     const int bit = DigitBit(v);
