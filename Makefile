@@ -15,7 +15,7 @@ BENCH_DIR  = $(BUILD_DIR)/bench
 # The xcb-labelled tests need the X display that only test-xcb gives them.
 CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE xcb
 
-.PHONY: all deps configure build run test test-fonts test-xcb sanitize bench bench-quick format-check clean
+.PHONY: all deps configure build run test test-as-user test-fonts test-xcb sanitize bench bench-quick format-check clean
 
 all: build
 
@@ -35,6 +35,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && $(CTEST)
+
+# The engine's and the logic library's tests as an ordinary user; run as root, it makes the user
+# tavrune-ci when there is none (CI runs it after a root run of every test).
+test-as-user: build
+	@sh tools/test-as-user.sh $(BUILD_DIR)
 
 # The GUI tests with the font packages above installed (CI runs it).
 test-fonts: build

@@ -36,6 +36,9 @@ unsigned ModeOf(const std::string& path) {
 constexpr int kNoOrdinaryUser = 255;
 int CheckAsOrdinaryUser(const std::string& path) {
   if (::geteuid() != 0) return static_cast<int>(FileSystem::CheckWritable(path));
+  // The run's own folder is closed to others (mkdtemp); "nobody" may pass through it, no more.
+  std::filesystem::permissions(TestRunFolder(), std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add);
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(kNoOrdinaryUser);

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -72,12 +74,59 @@ CTestHost& TestHost() {
   return host;
 }
 
+namespace {
+
+// Makes every folder below root writable again, so that a test that took a right away from one
+// does not keep it from being removed.
+void GiveBackWriteRights(const std::filesystem::path& root) {
+  std::error_code ec;
+  std::filesystem::permissions(root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ec);
+  }
+}
+
+// The folder of this test process: made afresh below $TMPDIR with mkdtemp, so that no two runs
+// and no two users ever share one, and removed with everything in it when the process ends. A
+// forked child that exits normally leaves it to its parent.
+class CRunFolder {
+ public:
+  CRunFolder() : m_owner(::getpid()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavrune-tests-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      std::perror(("cannot make a test folder " + pattern).c_str());
+      std::abort();
+    }
+    m_path = pattern;
+  }
+  ~CRunFolder() {
+    if (::getpid() != m_owner) return;
+    GiveBackWriteRights(m_path);
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  pid_t m_owner;
+  std::filesystem::path m_path;
+};
+
+}  // namespace
+
+std::string TestRunFolder() {
+  static CRunFolder folder;
+  return folder.Path().string();
+}
+
 std::string MakeTempDir(const std::string& tag) {
   static std::atomic<int> counter{0};
-  const auto base = std::filesystem::temp_directory_path() / "tavrune-tests";
-  std::filesystem::create_directories(base);
+  const std::filesystem::path base = TestRunFolder();
   for (;;) {
-    auto dir = base / (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto dir = base / (tag + "-" + std::to_string(counter++));
     if (std::filesystem::create_directory(dir)) return dir.string();
   }
 }

@@ -37,7 +37,9 @@ class CTestHost : public IEngineHost {
 
 // The host that the test main installs for every test.
 CTestHost& TestHost();
-// A fresh, empty temporary directory for one test.
+// The temporary folder of this test process (below $TMPDIR, its own, removed when the process ends).
+std::string TestRunFolder();
+// A fresh, empty temporary directory for one test, inside TestRunFolder().
 std::string MakeTempDir(const std::string& tag);
 // The file's bytes as they are on disk; empty when it cannot be read.
 std::string FileBytes(const std::string& path);
