@@ -15,7 +15,7 @@ BENCH_DIR  = $(BUILD_DIR)/bench
 # The xcb-labelled tests need the X display that only test-xcb gives them.
 CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE xcb
 
-.PHONY: all deps configure build run test test-as-user test-fonts test-xcb sanitize bench bench-quick format-check clean
+.PHONY: all deps configure build run test test-as-user test-shuffle test-fonts test-xcb sanitize bench bench-quick format-check clean
 
 all: build
 
@@ -40,6 +40,16 @@ test: build
 # tavrune-ci when there is none (CI runs it after a root run of every test).
 test-as-user: build
 	@sh tools/test-as-user.sh $(BUILD_DIR)
+
+# Each test binary once as one process in a random order (ctest runs every test in a process of its
+# own): a test that leans on what an earlier one left behind fails here. TEST_SEED=N repeats the
+# order that a run named.
+TEST_SEED ?=
+test-shuffle: build
+	@seed=$${TEST_SEED:-$$(( $$(date +%s) % 99999 + 1 ))}; echo "test-shuffle: seed $$seed (TEST_SEED=$$seed repeats it)"; \
+	cd $(BUILD_DIR)/tests && for t in engine_tests logic_tests gui_tests; do \
+	  QT_QPA_PLATFORM=offscreen ./$$t --gtest_shuffle --gtest_random_seed=$$seed --gtest_brief=1 || \
+	  { echo "test-shuffle: $$t failed in the order of seed $$seed"; exit 1; }; done
 
 # The GUI tests with the font packages above installed (CI runs it).
 test-fonts: build

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,5 +36,21 @@ class CGuiEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const g_guiEnvironment =
     ::testing::AddGlobalTestEnvironment(new CGuiEnvironment);
+
+// The application keeps the modifiers of the last key or mouse event it saw: a test that ends on
+// Ctrl+C would leave Ctrl held for the next one, and a click there would toggle a row instead of
+// choosing it. Every test starts with no key held, as a user's first click does.
+class CInputReset : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (!QCoreApplication::instance() || QGuiApplication::keyboardModifiers() == Qt::NoModifier) return;
+    QWidget receiver;
+    QTest::keyRelease(&receiver, Qt::Key_Control, Qt::NoModifier);
+  }
+};
+
+[[maybe_unused]] const bool g_inputReset = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CInputReset);
+  return true;
+}();
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -170,12 +171,42 @@ TEST(DateTime, GivesTodaysDateAndTheClockTime) {
   EXPECT_EQ(time.find("UTC"), std::string::npos) << time;
 }
 
+// A real Quit leaves the application quitting: every event loop that a later test starts would
+// end at once, and only the application's own exec() clears that. The guard runs it for a moment
+// and forgets the pump's note, however the test ends.
+struct CQuitCleanUp {
+  ~CQuitCleanUp() {
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    ClearQuitRequest();
+  }
+};
+
 TEST(MessagePump, ReportsTheEndOfTheProgram) {
   EXPECT_TRUE(PumpPendingMessages());
+  const CQuitCleanUp cleanUp;
   QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
   EXPECT_FALSE(PumpPendingMessages());
   EXPECT_FALSE(PumpPendingMessages());
   ClearQuitRequest();
+  EXPECT_TRUE(PumpPendingMessages());
+}
+
+// What the clean-up above must give back: an event loop after the quit runs until it is told to end.
+TEST(MessagePump, AnEventLoopAfterAQuitRunsAgain) {
+  {
+    const CQuitCleanUp cleanUp;
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+    PumpPendingMessages();
+  }
+  QEventLoop loop;
+  bool timerRan = false;
+  QTimer::singleShot(20, &loop, [&] {
+    timerRan = true;
+    loop.quit();
+  });
+  loop.exec();
+  EXPECT_TRUE(timerRan);
   EXPECT_TRUE(PumpPendingMessages());
 }
 
