@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,6 +63,43 @@ std::string CTavruneApp::CommandLinePlatform() {
   // the run before it starts.
   if (!EnvironmentNames("WAYLAND_DISPLAY")) return "xcb;offscreen";
   return {};
+}
+
+namespace {
+
+constexpr const char* kNoScreenFallback = "offscreen";
+
+bool NamesScreenlessPlatform(const std::string& list) {
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(';', start);
+    if (end == std::string::npos) end = list.size();
+    // A platform may carry its options after a colon ("xcb:foo").
+    const std::string name = list.substr(start, std::min(list.find(':', start), end) - start);
+    if (name == "offscreen" || name == "minimal") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string CTavruneApp::WindowPlatform() {
+  if (EnvironmentNames("QT_QPA_PLATFORM")) {
+    const std::string asked = std::getenv("QT_QPA_PLATFORM");
+    return NamesScreenlessPlatform(asked) ? std::string() : asked + ";" + kNoScreenFallback;
+  }
+  if (EnvironmentNames("WAYLAND_DISPLAY") || !EnvironmentNames("DISPLAY")) return {};
+  return std::string("xcb;") + kNoScreenFallback;
+}
+
+std::string CTavruneApp::NoWindowText() {
+  std::string where;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (EnvironmentNames(name)) where += std::string(where.empty() ? "" : ", ") + name + "=" + std::getenv(name);
+  if (where.empty()) where = std::string("QT_QPA_PLATFORM=") + std::getenv("QT_QPA_PLATFORM");
+  return "Tavrune Sudoku could not open its window: the display (" + where +
+         ") does not answer. Start it where a display runs, or with /HELP to see what it does without one.\n";
 }
 
 bool CTavruneApp::IsScreenlessPlatform() {

@@ -38,6 +38,14 @@ class CTavruneApp {
   // a display it is "offscreen"; with an X display it falls back to "offscreen" when that display
   // cannot be reached, so that boards are still generated and the boxes become terminal text.
   static std::string CommandLinePlatform();
+  // The Qt platform list the window road asks for, empty to leave Qt's own choice: the platform
+  // the user named, or "xcb" for an X display, then "offscreen", so that a display that does not
+  // answer ends in a message of ours instead of an abort inside Qt. Empty when the user's list
+  // names a platform without a screen already, and for a Wayland display.
+  static std::string WindowPlatform();
+  // What the window road prints when WindowPlatform's list fell back to no screen: the display
+  // that could not be reached.
+  static std::string NoWindowText();
   // True on a Qt platform with no screen for a person to look at (offscreen, minimal).
   static bool IsScreenlessPlatform();
 

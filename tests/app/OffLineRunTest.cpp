@@ -3,6 +3,7 @@
 // always becomes terminal text and no run can wait for a click.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QProcess>
@@ -10,9 +11,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,10 +57,13 @@ QStringList ToQt(const std::vector<std::string>& args) {
   return list;
 }
 
-RunResult RunTavrune(const std::vector<std::string>& args, Display display = Display::kOffscreen,
-                     int timeoutMs = 180000) {
+// Runs the program with that environment; childSetUp (when given) runs in the child before the
+// program starts.
+RunResult RunTavruneIn(const std::vector<std::string>& args, const QProcessEnvironment& env, int timeoutMs,
+                       const std::function<void()>& childSetUp = {}) {
   QProcess process;
-  process.setProcessEnvironment(ChildEnvironment(display));
+  process.setProcessEnvironment(env);
+  if (childSetUp) process.setChildProcessModifier(childSetUp);
   process.start(QStringLiteral(TAVRUNE_EXE_PATH), ToQt(args));
   RunResult result;
   if (!process.waitForStarted(20000)) return result;
@@ -69,6 +76,11 @@ RunResult RunTavrune(const std::vector<std::string>& args, Display display = Dis
   result.out = process.readAllStandardOutput().toStdString();
   result.err = process.readAllStandardError().toStdString();
   return result;
+}
+
+RunResult RunTavrune(const std::vector<std::string>& args, Display display = Display::kOffscreen,
+                     int timeoutMs = 180000) {
+  return RunTavruneIn(args, ChildEnvironment(display), timeoutMs);
 }
 
 // The file's lines; every line must end with CRLF.
@@ -338,6 +350,49 @@ TEST(ProgramStartUp, RefusesTheWindowRoadWithoutADisplay) {
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("needs a display"), std::string::npos) << run.err;
+}
+
+// An X display that no server answers: a number whose socket and lock file are not there.
+std::string UnansweredDisplay() {
+  for (int n = 239;; ++n) {
+    const std::string number = std::to_string(n);
+    if (!fs::exists("/tmp/.X11-unix/X" + number) && !fs::exists("/tmp/.X" + number + "-lock")) return ":" + number;
+  }
+}
+
+TEST(ProgramStartUp, SaysWhyWhenTheDisplayDoesNotAnswer) {
+  const std::string display = UnansweredDisplay();
+  for (const char* platform : {"", "xcb"}) {
+    SCOPED_TRACE(platform);
+    QProcessEnvironment env = ChildEnvironment(Display::kNone);
+    env.insert("DISPLAY", QString::fromStdString(display));
+    if (*platform) env.insert("QT_QPA_PLATFORM", platform);
+    const RunResult run = RunTavruneIn({}, env, 30000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("could not open its window: the display (DISPLAY=" + display + ") does not answer"),
+              std::string::npos)
+        << run.err;
+  }
+}
+
+// Under a file-size limit, as `ulimit -f` sets it in a shell, the run reports the failed write and
+// leaves nothing behind, where the limit's signal used to end it without a word.
+TEST_F(OffLineRun, AFileSizeLimitEndsTheRunWithTheFailedWrite) {
+  const std::string out = Path("limited.txt");
+  const RunResult run =
+      RunTavruneIn({"/NUMBER", "200", "/OUTPUT_FILE", out}, ChildEnvironment(Display::kNone), 180000, [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 2048;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      });
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_NE(run.err.find("System Error: Unable to Write Output File " + out + " !!!"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(std::strerror(EFBIG)), std::string::npos) << run.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 0);
 }
 
 // Starts a long run, waits until it has written a few boards, then sends the signal.

@@ -93,6 +93,34 @@ TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheCommandLine) {
   }
 }
 
+TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheWindow) {
+  struct PlatformCase {
+    const char* display;
+    const char* wayland;
+    const char* qpa;
+    const char* wanted;
+  };
+  const PlatformCase cases[] = {
+      {":99", nullptr, nullptr, "xcb;offscreen"},
+      {":99", nullptr, "xcb", "xcb;offscreen"},
+      {":99", nullptr, "xcb:nograb;vnc", "xcb:nograb;vnc;offscreen"},
+      // A list that can end without a screen already is the user's choice, as is Qt's own for Wayland.
+      {":99", nullptr, "offscreen", ""},
+      {":99", nullptr, "xcb;minimal", ""},
+      {nullptr, "wayland-0", nullptr, ""},
+      {":0", "wayland-0", nullptr, ""},
+  };
+  DisplayEnvironment keep;
+  for (const PlatformCase& c : cases) {
+    SCOPED_TRACE(std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
+                 (c.qpa ? c.qpa : "-"));
+    DisplayEnvironment::Set("DISPLAY", c.display);
+    DisplayEnvironment::Set("WAYLAND_DISPLAY", c.wayland);
+    DisplayEnvironment::Set("QT_QPA_PLATFORM", c.qpa);
+    EXPECT_EQ(CTavruneApp::WindowPlatform(), c.wanted);
+  }
+}
+
 TEST(TavruneAppStartUp, PutsTheParseLogOnTheClipboardAndShowsIt) {
   ::testing::internal::CaptureStderr();
   const int status = RunApp({"/size", "12"});
