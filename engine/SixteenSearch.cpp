@@ -89,45 +89,33 @@ bool NakedSingles(State& s, bool& changed) {
 }
 
 // Digits with one place left in a row, a column or a box. False when a unit has no place for one.
-// The places are read before the singles found are placed: they only shrink, so a single read
-// earlier is still the only place or the unit has none, which Place finds.
+// All places of a digit are read before its singles are placed: places only shrink, so a single
+// read earlier is still the only place or the unit has none, which Place finds.
 bool HiddenSingles(State& s, bool& changed) {
   while (s.hiddenDirty) {
     const int d = std::countr_zero(s.hiddenDirty);
     s.hiddenDirty &= s.hiddenDirty - 1;
+    const std::array<Band, kBands> v = s.digit[d];
+    std::array<Band, kBands> single{};
     unsigned columnOnes = 0, columnTwos = 0;
-    std::array<unsigned, kSize> lanes;  // band * 4 + row
     for (int w = 0; w < kBands; ++w) {
-      const Band v = s.digit[d][w];
-      unsigned boxOnes = 0, boxTwos = 0;
-      for (int r = 0; r < 4; ++r) {
-        const unsigned lane = static_cast<unsigned>(v >> (16 * r)) & kLaneBits;
-        lanes[w * 4 + r] = lane;
-        if (lane == 0) return false;
+      for (int k = 0; k < 4; ++k) {
+        const Band row = v[w] & RowOf(k);
+        const Band box = v[w] & BoxOf(k);
+        if (row == 0 || box == 0) return false;
+        if (IsSingle(row)) single[w] |= row;
+        if (IsSingle(box)) single[w] |= box;
+        const unsigned lane = static_cast<unsigned>(v[w] >> (16 * k)) & kLaneBits;
         columnTwos |= columnOnes & lane;
         columnOnes |= lane;
-        boxTwos |= boxOnes & lane;
-        boxOnes |= lane;
-      }
-      for (int r = 0; r < 4; ++r) {
-        const unsigned lane = lanes[w * 4 + r];
-        if (IsSingle(lane) && !Force(s, w * 64 + 16 * r + std::countr_zero(lane), d, changed)) return false;
-      }
-      for (int box = 0; box < 4; ++box) {
-        const unsigned ones = (boxOnes >> (4 * box)) & 0xF;
-        if (ones == 0) return false;
-        if (((boxTwos >> (4 * box)) & 0xF) != 0 || !IsSingle(ones)) continue;
-        int r = 0;
-        while (!(lanes[w * 4 + r] & (ones << (4 * box)))) ++r;
-        if (!Force(s, w * 64 + 16 * r + 4 * box + std::countr_zero(ones), d, changed)) return false;
       }
     }
     if (columnOnes != kLaneBits) return false;
-    for (unsigned single = columnOnes & ~columnTwos; single; single &= single - 1) {
-      const int c = std::countr_zero(single);
-      int lane = 0;
-      while (!(lanes[lane] & (1u << c))) ++lane;
-      if (!Force(s, lane * 16 + c, d, changed)) return false;
+    // The columns with one place, as a mask of those columns in every row of a band.
+    const Band columns = static_cast<Band>(columnOnes & ~columnTwos) * kColumn;
+    for (int w = 0; w < kBands; ++w) {
+      for (Band open = (single[w] | (v[w] & columns)) & ~s.solved[w]; open; open &= open - 1)
+        if (!Force(s, w * 64 + std::countr_zero(open), d, changed)) return false;
     }
   }
   return true;
@@ -417,7 +405,7 @@ class CSearch {
     std::int64_t nodes = 0;
     std::int64_t visits = 0;
   };
-  static constexpr int kDepthsPerStat = 16;
+  static constexpr int kDepthsPerStat = 32;
   static constexpr std::int64_t kFirstBestRatio = 99;
   Stat& StatOf(int filled, int choice) { return m_stats[(filled / kDepthsPerStat) * kChoices + choice]; }
 
