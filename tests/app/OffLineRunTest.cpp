@@ -445,10 +445,13 @@ TEST_F(OffLineRun, AKilledRunLeavesNothingInTheOutputsPlace) {
       InterruptAfterBoards({"/NUMBER", "1000", "/LEVEL", "FIENDISH", "/OUTPUT_FILE", out}, 1, SIGKILL);
   ASSERT_TRUE(run.finished);
   EXPECT_FALSE(fs::exists(out));
-  // So the next run needs no /ERASE_FILE.
+  // So the next run needs no /ERASE_FILE, and it takes away what the killed run left beside it.
   const RunResult next = RunTavrune({"/OUTPUT_FILE", out});
   EXPECT_EQ(next.exitCode, 0) << next.err;
   EXPECT_EQ(ReadCrlfLines(out).size(), 1u);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(m_dir)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"killed.txt"});
 }
 
 TEST_F(OffLineRun, AWordListThatNeverEndsIsRefusedAtOnce) {
