@@ -317,6 +317,35 @@ TEST_F(BoardFileDialogs, OverwriteAskedAndAnsweredBothWays) {
   EXPECT_EQ(board.m_strName, "Easy one");
 }
 
+// Another copy of the program saves a board while this save dialog is open: Save Board still
+// saves, and the other board stays in the file.
+TEST_F(BoardFileDialogs, ASaveAfterAnotherProgramSavedKeepsBoth) {
+  Store({{9, "Easy one", false}});
+  CBoard board;
+  FillBoard(board, 9, "Mine", false);
+  CSaveBoardDlg dialog;
+  Prepare(dialog, board, true);
+  ASSERT_TRUE(dialog.Start());
+  dialog.show();
+
+  CBoard other;
+  FillBoard(other, 16, "From elsewhere", true);
+  CBoardDataFile elsewhere(path);
+  ASSERT_TRUE(elsewhere.Read(COlderRecordDefaults::ProcessWide()));
+  const CBoardRecord record = CBoardRecord::FromBoard(other);
+  ASSERT_TRUE(elsewhere.Write(&record));
+
+  TestHost().messages.clear();
+  Click(dialog.SaveButton());
+  EXPECT_TRUE(dialog.Saved());
+  EXPECT_TRUE(TestHost().messages.empty());
+  CBoardDataFile file(path);
+  ASSERT_TRUE(file.Read(COlderRecordDefaults::ForLoading()));
+  std::vector<std::string> names;
+  for (const CBoardRecord& r : file.m_records) names.push_back(r.strName);
+  EXPECT_EQ(names, (std::vector<std::string>{"Easy one", "From elsewhere", "Mine"}));
+}
+
 TEST_F(BoardFileDialogs, ALevelOutOfRangeShowsAsUnknown) {
   CBoard board;
   FillBoard(board, 9, "Odd", false);
