@@ -116,22 +116,7 @@ constexpr int SegmentIndex(Band v) {
   return static_cast<int>((t | t >> 8 | t >> 16) & 0x1FF);
 }
 
-// The cells of a band that locked candidates keep, by the segment index of the band.
-constexpr std::array<Band, 512> MakeLocked() {
-  std::array<Band, 512> keep{};
-  for (int index = 0; index < 512; ++index) {
-    int occupied = 0;
-    for (int row = 0; row < 3; ++row)
-      for (int box = 0; box < 3; ++box)
-        if (index & (1 << (3 * box + row))) occupied |= 1 << (3 * row + box);
-    for (int segment = 0; segment < 9; ++segment)
-      if (kLockedSegments[occupied] & (1 << segment)) keep[index] |= Band{7} << (3 * segment);
-  }
-  return keep;
-}
-constexpr std::array<Band, 512> kLocked = MakeLocked();
-
-// The locked-candidate table again, read and written by segment index.
+// The same table read and written by segment index (bit 3 * box + line).
 constexpr std::array<std::uint16_t, 512> MakeLockedIndex() {
   std::array<std::uint16_t, 512> keep{};
   for (int index = 0; index < 512; ++index) {
@@ -147,6 +132,19 @@ constexpr std::array<std::uint16_t, 512> MakeLockedIndex() {
   return keep;
 }
 constexpr std::array<std::uint16_t, 512> kLockedIndex = MakeLockedIndex();
+
+// The cells of a band that locked candidates keep, by the segment index of the band: each kept
+// segment spread to its three cells.
+constexpr std::array<Band, 512> MakeLocked() {
+  std::array<Band, 512> keep{};
+  for (int index = 0; index < 512; ++index) {
+    for (int row = 0; row < 3; ++row)
+      for (int box = 0; box < 3; ++box)
+        if (kLockedIndex[index] & (1 << (3 * box + row))) keep[index] |= Band{7} << (9 * row + 3 * box);
+  }
+  return keep;
+}
+constexpr std::array<Band, 512> kLocked = MakeLocked();
 
 // Locked candidates inside a stack, with the same table: a stack's segments are the three cells
 // of one column in one box, its lines the columns and its boxes the bands. The columns of the
