@@ -11,6 +11,9 @@ FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono
 # An X server without a screen and a window manager for the on-screen tests.
 XCB_PACKAGES := xvfb xauth openbox
 BENCH_DIR  = $(BUILD_DIR)/bench
+# WERROR=ON builds with warnings as errors (CI sets it); it takes effect when a build folder is
+# configured.
+WERROR    ?= OFF
 # How test and test-fonts run the tests (test-fonts adds a label filter), kept in one place.
 # The xcb-labelled tests need the X display that only test-xcb gives them.
 CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE xcb
@@ -23,7 +26,7 @@ deps:
 	@sh tools/install-deps.sh $(PACKAGES)
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRUNE_WERROR=$(WERROR)
 
 configure: $(BUILD_DIR)/build.ninja
 
@@ -65,7 +68,7 @@ test-xcb: build
 
 # The engine's and the logic library's tests once more under AddressSanitizer and UBSan (no GUI).
 sanitize: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON \
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON -DTAVRUNE_WERROR=$(WERROR) \
 	      -DTAVRUNE_BUILD_GUI=OFF -DTAVRUNE_BUILD_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target engine_tests logic_tests settings_writer
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 900

@@ -188,7 +188,9 @@ TEST_F(OptionsDlgTest, EachPickerWritesItsOwnSettingOfTheVariantAndAsksForAPrevi
       CButtonColourPicker* picker = c.picker(dialog.GetPage(c.page));
       emit picker->ColourSelEndOk(kPicked, picker->GetControlId());
       EXPECT_EQ(c.setting(working, print), kPicked);
-      if (!c.screenOnly) EXPECT_EQ(c.setting(working, !print), c.setting(main, !print)) << "the other variant's twin";
+      if (!c.screenOnly) {
+        EXPECT_EQ(c.setting(working, !print), c.setting(main, !print)) << "the other variant's twin";
+      }
       EXPECT_GE(dialog.m_nChanges, 1) << "no new preview";
     }
   }

@@ -192,7 +192,9 @@ TEST_F(Wordoku, UnusableWordsStillGiveNineDifferentLetters) {
     if (c.message) {
       EXPECT_NE(TestHost().messages[0].find("Unable to Read Words File"), std::string::npos);
       EXPECT_NE(TestHost().messages[0].find(board.m_strWordokuWordListPath), std::string::npos);
-      if (c.why) EXPECT_NE(TestHost().messages[0].find(c.why), std::string::npos) << TestHost().messages[0];
+      if (c.why) {
+        EXPECT_NE(TestHost().messages[0].find(c.why), std::string::npos) << TestHost().messages[0];
+      }
     }
   }
 }

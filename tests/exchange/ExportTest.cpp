@@ -447,8 +447,12 @@ TEST_F(Export, PreviewsShowEachWrittenLineOnOneLine) {
     ASSERT_EQ(preview->document()->blockCount(), 1);
     EXPECT_EQ(preview->document()->firstBlock().layout()->lineCount(), 1);
     const int textWidth = QFontMetrics(preview->font()).horizontalAdvance(preview->toPlainText());
-    if (board == &sixteen) ASSERT_GT(textWidth, preview->viewport()->width());
-    if (textWidth > preview->viewport()->width()) EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
+    if (board == &sixteen) {
+      ASSERT_GT(textWidth, preview->viewport()->width());
+    }
+    if (textWidth > preview->viewport()->width()) {
+      EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
+    }
   }
 
   // The report's board line is longer than the header lines above it, and is shown whole.

@@ -202,8 +202,9 @@ TEST(OptionsModel, OutlineLabelsReadAsTheirControlsShowThem) {
     for (const options::OutlineRow& row : options::BuildOutlineRows(board)) {
       const std::size_t amp = row.label.find('&');
       // What is left of an "&" is a plain one between blanks, as in "Box & Grid".
-      if (amp != std::string::npos)
+      if (amp != std::string::npos) {
         EXPECT_TRUE(amp > 0 && row.label.compare(amp - 1, 3, " & ") == 0) << language << ": " << row.label;
+      }
     }
   }
   CLanguage::GetLanguage()->SetLanguage("English");

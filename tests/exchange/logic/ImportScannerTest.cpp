@@ -182,12 +182,15 @@ TEST(ImportScanner, ALongRunOfRefusalsIsSummedUpAfterTheFirstFew) {
     const std::string shown = scan.RefusalsText();
     std::vector<std::string> lines;
     for (std::string_view line : CImportScanner::SplitLines(shown)) lines.emplace_back(line);
-    if (!c.lines.empty()) EXPECT_EQ(lines, c.lines) << c.refusals;
+    if (!c.lines.empty()) {
+      EXPECT_EQ(lines, c.lines) << c.refusals;
+    }
     const int expected = std::min(c.refusals, CImportScan::kShownRefusals) + (c.refusals > CImportScan::kShownRefusals);
     ASSERT_EQ(static_cast<int>(lines.size()), expected) << c.refusals;
-    if (c.refusals > CImportScan::kShownRefusals)
+    if (c.refusals > CImportScan::kShownRefusals) {
       EXPECT_EQ(lines.back(),
                 "... and " + std::to_string(c.refusals - CImportScan::kShownRefusals) + " more refused boards");
+    }
   }
 }
 

@@ -248,7 +248,9 @@ TEST(SpecialGeneration, ManyThreadsKeepTheBoardsOfAttemptAfterAttempt) {
     EXPECT_EQ(run.Run(
                   [&](int attempt, const SpecialResult* row) {
                     seen.push_back(attempt);
-                    if (row) EXPECT_EQ(row->nIndex, ++kept);
+                    if (row) {
+                      EXPECT_EQ(row->nIndex, ++kept);
+                    }
                   },
                   nullptr),
               3);
