@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <chrono>
@@ -49,6 +50,9 @@ class TavruneDlgWindowTest : public MainWindowTest {
     ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     m_dialog.show();
     m_dialog.activateWindow();
+    // On a real display the window manager activates the window in its own time; focus changes
+    // reach the widgets only then.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
     Settle();
   }
   void TearDown() override { CLanguage::GetLanguage()->SetLanguage("English"); }
