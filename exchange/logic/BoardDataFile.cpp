@@ -322,6 +322,42 @@ bool CBoardDataFile::Commit(const Change& change, WhenEmpty whenEmpty) {
   return false;
 }
 
+bool CBoardDataFile::ApplyChange(const Change& change, bool bRedone, std::vector<CBoardRecord>& records) {
+  if (change.kind == Change::kListAsItIs) return true;
+  if (!bRedone) {
+    if (change.kind == Change::kAppend)
+      records.push_back(*change.pRecord);
+    else
+      records[static_cast<std::size_t>(change.index)] = *change.pRecord;
+    return true;
+  }
+  const std::string& name = change.pRecord->strName;
+  const auto named =
+      std::find_if(records.begin(), records.end(), [&](const CBoardRecord& r) { return r.strName == name; });
+  if (change.kind == Change::kOverwrite) {
+    if (named == records.end()) return false;
+    *named = *change.pRecord;
+    return true;
+  }
+  // A board of that name came meanwhile, and the user was never asked whether it may be overwritten.
+  if (named != records.end()) return false;
+  records.push_back(*change.pRecord);
+  return true;
+}
+
+CBoardDataFile::WriteStep CBoardDataFile::RemoveFile(std::string& message) {
+  std::error_code ec;
+  std::filesystem::remove(m_path, ec);
+  if (ec) {
+    message = FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()});
+    return WriteStep::kRefused;
+  }
+  m_records.clear();
+  m_lastRead = kNoFile;
+  Remember(false, {});
+  return WriteStep::kWritten;
+}
+
 CBoardDataFile::WriteStep CBoardDataFile::WriteLocked(const Change& change, WhenEmpty whenEmpty, bool bMoveAside,
                                                       std::string& message) {
   const FileSystem::CFileLock lock(FileSystem::ResolveLinks(m_path));
@@ -356,38 +392,11 @@ CBoardDataFile::WriteStep CBoardDataFile::WriteLocked(const Change& change, When
   }
 
   std::vector<CBoardRecord> records = redone ? std::move(fresh) : m_records;
-  if (change.kind != Change::kListAsItIs) {
-    const std::string& name = change.pRecord->strName;
-    auto named = std::find_if(records.begin(), records.end(), [&](const CBoardRecord& r) { return r.strName == name; });
-    if (change.kind == Change::kAppend && redone && named != records.end()) {
-      // The user was never asked whether that board may be overwritten.
-      message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
-      return WriteStep::kRefused;
-    }
-    if (change.kind == Change::kAppend) {
-      records.push_back(*change.pRecord);
-    } else if (!redone) {
-      records[static_cast<std::size_t>(change.index)] = *change.pRecord;
-    } else if (named != records.end()) {
-      *named = *change.pRecord;
-    } else {
-      message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
-      return WriteStep::kRefused;
-    }
+  if (!ApplyChange(change, redone, records)) {
+    message = FormatText(str::kTheBoardDataFileHoldsBoardsThatThis, {m_path});
+    return WriteStep::kRefused;
   }
-
-  if (records.empty() && whenEmpty == kRemoveFile) {
-    std::error_code ec;
-    std::filesystem::remove(m_path, ec);
-    if (ec) {
-      message = FormatText(str::kTheBoardDataFileCouldNotBeRemoved, {m_path, ec.message()});
-      return WriteStep::kRefused;
-    }
-    m_records.clear();
-    m_lastRead = kNoFile;
-    Remember(false, {});
-    return WriteStep::kWritten;
-  }
+  if (records.empty() && whenEmpty == kRemoveFile) return RemoveFile(message);
   std::string bytes;
   if (!Encode(records, nullptr, bytes, message)) return WriteStep::kRefused;
   std::string error;

@@ -143,6 +143,10 @@ class CBoardDataFile {
   DiskState CheckDisk(std::string& problem, std::vector<CBoardRecord>& fresh) const;
   bool Commit(const Change& change, WhenEmpty whenEmpty);
   WriteStep WriteLocked(const Change& change, WhenEmpty whenEmpty, bool bMoveAside, std::string& message);
+  // Puts the change into records: the list, or the file as it now is when redone. False when the
+  // file as it now is cannot take it.
+  static bool ApplyChange(const Change& change, bool bRedone, std::vector<CBoardRecord>& records);
+  WriteStep RemoveFile(std::string& message);
   bool AskToMoveAside(const std::string& problem) const;
   bool Remember(bool exists, std::string bytes);
 
