@@ -187,6 +187,7 @@ int CBoardGenerator::Generate(int, int style, int level) {
   ClearClues();
   const bool filled = CountSolutions(kCoverFirstGrid) == kCoverOne;
   m_solution.assign(m_pClues, m_pClues + m_nCells + 1);
+  if (m_nSize == 9) FindSwappableRectangles();
   DrawCellOrder();
   m_nCountedClues = m_nCells;
   if (style == kStylePlain)
@@ -274,6 +275,35 @@ bool CBoardGenerator::IsForced(int cell, int digit) const {
   return false;
 }
 
+// The rectangles of the complete grid whose four cells lie in two boxes and hold two digits
+// crosswise: swapping those digits gives another complete grid. A board that keeps none of the four
+// cells has both grids for solutions, so about a third of the removals that must fail are known
+// to fail without a search.
+void CBoardGenerator::FindSwappableRectangles() {
+  m_rectangles.clear();
+  const int n = m_nSize;
+  const int b = m_nBoxSize;
+  const auto at = [&](int r, int c) { return m_solution[r * n + c + 1]; };
+  for (int r1 = 0; r1 < n; ++r1) {
+    for (int r2 = r1 + 1; r2 < n; ++r2) {
+      for (int c1 = 0; c1 < n; ++c1) {
+        for (int c2 = c1 + 1; c2 < n; ++c2) {
+          // One band and two stacks, or one stack and two bands: two boxes.
+          if ((r1 / b == r2 / b) == (c1 / b == c2 / b)) continue;
+          if (at(r1, c1) != at(r2, c2) || at(r1, c2) != at(r2, c1)) continue;
+          m_rectangles.push_back({r1 * n + c1 + 1, r1 * n + c2 + 1, r2 * n + c1 + 1, r2 * n + c2 + 1});
+        }
+      }
+    }
+  }
+}
+
+bool CBoardGenerator::EmptiesARectangle() const {
+  for (const auto& cells : m_rectangles)
+    if (!m_pClues[cells[0]] && !m_pClues[cells[1]] && !m_pClues[cells[2]] && !m_pClues[cells[3]]) return true;
+  return false;
+}
+
 // The removal keeps the digits of each unit's clues beside the clues, for IsForced.
 void CBoardGenerator::CountUnitDigits() {
   std::fill(m_pUnitDigits, m_pUnitDigits + 3 * m_nSize, 0);
@@ -304,6 +334,7 @@ void CBoardGenerator::PutClue(int cell, int digit) {
 bool CBoardGenerator::KeepsOneSolution(int cell, int digit) {
   if (m_nSize != 9) return CountSolutions(kCoverUniqueness) == kCoverOne;
   if (IsForced(cell, digit)) return true;
+  if (EmptiesARectangle()) return false;
   NineValues values;
   for (int i = 0; i < 81; ++i) values[i] = static_cast<std::uint8_t>(m_pClues[i + 1]);
   static constexpr unsigned kNeverAsk = 1u << 31;

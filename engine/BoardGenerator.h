@@ -83,6 +83,8 @@ class CBoardGenerator {
   void RemoveSymmetric();
   bool KeepsOneSolution(int cell, int digit);
   bool IsForced(int cell, int digit) const;
+  void FindSwappableRectangles();
+  bool EmptiesARectangle() const;
   void CountUnitDigits();
   void ToggleUnitDigit(int cell, int digit);
   void TakeClue(int cell);
@@ -119,6 +121,8 @@ class CBoardGenerator {
   int m_nCountedClues = 0;
   bool m_bProven = false;
   std::vector<int> m_solution;  // [cells + 1] the complete grid of the last Generate
+  // The four cells of each rectangle of that grid whose digits swap (9x9 only).
+  std::vector<std::array<int, 4>> m_rectangles;
 
   // One block holds every work array, carved once per Init.
   std::unique_ptr<int[]> m_pArena;
