@@ -10,6 +10,8 @@ PACKAGES  := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev lib
 FONT_PACKAGES := fonts-urw-base35 fonts-noto-mono
 # An X server without a screen and a window manager for the on-screen tests.
 XCB_PACKAGES := xvfb xauth openbox
+# What install-check validates with.
+INSTALL_CHECK_PACKAGES := desktop-file-utils appstream groff-base
 BENCH_DIR  = $(BUILD_DIR)/bench
 # WERROR=ON builds with warnings as errors (CI sets it); it takes effect when a build folder is
 # configured.
@@ -18,7 +20,7 @@ WERROR    ?= OFF
 # The xcb-labelled tests need the X display that only test-xcb gives them.
 CTEST      = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -LE xcb
 
-.PHONY: all deps configure build run test test-as-user test-shuffle test-fonts test-xcb sanitize bench bench-quick format-check clean
+.PHONY: all deps configure build run test test-as-user test-shuffle test-fonts test-xcb sanitize bench bench-quick format-check install uninstall install-check clean
 
 all: build
 
@@ -53,6 +55,22 @@ test-shuffle: build
 	cd $(BUILD_DIR)/tests && for t in engine_tests logic_tests gui_tests; do \
 	  QT_QPA_PLATFORM=offscreen ./$$t --gtest_shuffle --gtest_random_seed=$$seed --gtest_brief=1 || \
 	  { echo "test-shuffle: $$t failed in the order of seed $$seed"; exit 1; }; done
+
+# The program, its desktop entry, AppStream metadata, icons and man page, below PREFIX; DESTDIR is
+# put in front of every path (a package's staging folder). uninstall removes what the last install
+# of this build folder put in place (give it the same DESTDIR).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" sh tools/uninstall.sh $(BUILD_DIR)
+
+# An install into a temporary DESTDIR, checked with the desktop's validators, its program run once,
+# then uninstalled (CI runs it).
+install-check: build
+	@sh tools/install-deps.sh $(INSTALL_CHECK_PACKAGES)
+	@sh tools/check-install.sh $(BUILD_DIR)
 
 # The GUI tests with the font packages above installed (CI runs it).
 test-fonts: build

@@ -30,21 +30,37 @@ QPen GlyphPen() {
   return pen;
 }
 
+// The product picture, a small board: a rounded square split into three boxes each way, two
+// cells filled. It is kept as numbers on the design grid because it is drawn twice, by QPainter
+// for the windows and as SVG for the desktop's application icon (ProductIconSvg).
+struct ProductPicture {
+  QRectF frame{2.5, 2.5, 27, 27};
+  double frameRadius = 4;
+  double penWidth = 1.5;
+  QColor ink = kBlue.darker(140);
+  QColor paper = Qt::white;
+  QColor cornerFill = kBlue.lighter(150);
+  std::array<QRectF, 2> cornerCells{QRectF(3.5, 3.5, 8, 8), QRectF(20.5, 20.5, 8, 8)};
+  QColor centreFill = kBlue;
+  QRectF centreCell{12, 12, 8, 8};
+  std::array<double, 2> boxLines{11.5, 20.5};
+  double lineFrom = 3, lineTo = 29;
+};
+
 void DrawProduct(QPainter& p) {
-  // A small board: a rounded square split into three boxes each way, two cells filled.
-  p.setPen(QPen(kBlue.darker(140), 1.5));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 4, 4);
-  p.setBrush(kBlue.lighter(150));
+  const ProductPicture picture;
+  p.setPen(QPen(picture.ink, picture.penWidth));
+  p.setBrush(picture.paper);
+  p.drawRoundedRect(picture.frame, picture.frameRadius, picture.frameRadius);
+  p.setBrush(picture.cornerFill);
   p.setPen(Qt::NoPen);
-  p.drawRect(QRectF(3.5, 3.5, 8, 8));
-  p.drawRect(QRectF(20.5, 20.5, 8, 8));
-  p.setBrush(kBlue);
-  p.drawRect(QRectF(12, 12, 8, 8));
-  p.setPen(QPen(kBlue.darker(140), 1.5));
-  for (double at : {11.5, 20.5}) {
-    p.drawLine(QPointF(at, 3), QPointF(at, 29));
-    p.drawLine(QPointF(3, at), QPointF(29, at));
+  for (const QRectF& cell : picture.cornerCells) p.drawRect(cell);
+  p.setBrush(picture.centreFill);
+  p.drawRect(picture.centreCell);
+  p.setPen(QPen(picture.ink, picture.penWidth));
+  for (double at : picture.boxLines) {
+    p.drawLine(QPointF(at, picture.lineFrom), QPointF(at, picture.lineTo));
+    p.drawLine(QPointF(picture.lineFrom, at), QPointF(picture.lineTo, at));
   }
 }
 
@@ -330,4 +346,36 @@ QIcon TavruneIcon(int id) {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(TavruneIconPixmap(id, size));
   return icon;
+}
+
+QString ProductIconSvg() {
+  const ProductPicture picture;
+  const auto number = [](double value) { return QString::number(value, 'g', 6); };
+  const auto rect = [&](const QRectF& r, const QColor& fill) {
+    return QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+        .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()), fill.name());
+  };
+  QString svg = QStringLiteral(
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+                    .arg(number(kGrid));
+  svg += QStringLiteral(
+             "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" stroke=\"%7\" "
+             "stroke-width=\"%8\"/>\n")
+             .arg(number(picture.frame.x()), number(picture.frame.y()), number(picture.frame.width()),
+                  number(picture.frame.height()), number(picture.frameRadius), picture.paper.name(), picture.ink.name(),
+                  number(picture.penWidth));
+  for (const QRectF& cell : picture.cornerCells) svg += rect(cell, picture.cornerFill);
+  svg += rect(picture.centreCell, picture.centreFill);
+  for (double at : picture.boxLines) {
+    for (const QLineF& line :
+         {QLineF(at, picture.lineFrom, at, picture.lineTo), QLineF(picture.lineFrom, at, picture.lineTo, at)})
+      svg += QStringLiteral(
+                 "  <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\" "
+                 "stroke-linecap=\"square\"/>\n")
+                 .arg(number(line.x1()), number(line.y1()), number(line.x2()), number(line.y2()), picture.ink.name(),
+                      number(picture.penWidth));
+  }
+  svg += QStringLiteral("</svg>\n");
+  return svg;
 }

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 enum IconId : int {
   kIconProduct = 140,
@@ -46,3 +47,6 @@ enum IconId : int {
 // The icon of a resource id; a null icon for an id that has none.
 QIcon TavruneIcon(int id);
 QPixmap TavruneIconPixmap(int id, int size);
+// The product picture (kIconProduct) as an SVG document on its 32 x 32 design grid: the same
+// shapes and colours, for the desktop's application icon.
+QString ProductIconSvg();
