@@ -9,6 +9,7 @@
 
 #include "SolverFixture.h"
 #include "engine/SixteenSearch.h"
+#include "support/TestHost.h"
 
 namespace {
 
@@ -182,6 +183,35 @@ TEST(SixteenSearchTest, StopsWhenAskedAndKeepsWhatItFound) {
   EXPECT_TRUE(stoppedLater.stopped);
   ASSERT_GE(stoppedLater.count, 3);
   for (int k = 1; k < stoppedLater.count; ++k) EXPECT_LT(out[k - 1], out[k]);
+}
+
+TEST(SixteenSearchTest, AStopBeforeTheFirstSolutionAbortsAndOneAfterKeepsIt) {
+  struct StopCase {
+    int stopAfter;  // solutions found when the pump clears the running flag
+    int result;
+    int solutions;
+  };
+  for (const StopCase& c : {StopCase{0, kSolveAborted, 0}, StopCase{1, kSolveFound, 1}}) {
+    for (BruteForceMode mode : {kBruteForceList, kBruteForceUnique}) {
+      SCOPED_TRACE(testing::Message() << "stop after " << c.stopAfter << ", mode " << mode);
+      SolverFixture f;
+      f.Load(std::string(256, '.'));
+      f.solver->m_bPumpAtEveryLevel = true;
+      CBoardSolver* solver = f.solver.get();
+      TestHost().onPump = [solver, c] {
+        if (solver->m_nSolutions >= c.stopAfter) solver->m_bRunning = 0;
+        return true;
+      };
+      EXPECT_EQ(f.solver->SolveByBruteForce(mode), c.result);
+      TestHost().onPump = nullptr;
+      EXPECT_EQ(f.solver->m_nSolutions, c.solutions);
+      EXPECT_TRUE(f.solver->m_bSearchStopped);
+      EXPECT_EQ(f.solver->m_bSolutionCopied, c.solutions);
+      if (c.solutions > 0) {
+        EXPECT_TRUE(IsSolutionOf(f.Text(f.board->m_reference), std::string(256, '.')));
+      }
+    }
+  }
 }
 
 }  // namespace
