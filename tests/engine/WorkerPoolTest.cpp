@@ -119,15 +119,17 @@ TEST(WorkerPool, AJobsRandomDrawsDependOnItsNumberAlone) {
   const auto draws = [seed](std::int64_t job) {
     Random::CStream stream(Random::JobSeed(seed, static_cast<std::uint64_t>(job)));
     Random::SeedFromClock(65);  // a reseed inside a job leaves its stream alone
-    return Random::Rand() * 100000 + Random::Rand();
+    // Two draws in one number; in 64 bits, since a draw times 100000 passes an int.
+    const std::int64_t first = Random::Rand();
+    return first * 100000 + Random::Rand();
   };
-  std::vector<int> alone;
+  std::vector<std::int64_t> alone;
   for (std::int64_t job = 1; job <= 40; ++job) alone.push_back(draws(job));
-  CWorkerPool<int> pool(6);
-  std::vector<int> pooled;
+  CWorkerPool<std::int64_t> pool(6);
+  std::vector<std::int64_t> pooled;
   pool.Run(
       40, [&](int, std::int64_t job) { return draws(job); },
-      [&](std::int64_t, int& value) {
+      [&](std::int64_t, std::int64_t& value) {
         pooled.push_back(value);
         return true;
       },
