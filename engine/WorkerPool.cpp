@@ -53,7 +53,8 @@ class CWorkerPoolCore::CWorkerHost final : public IEngineHost {
   IEngineHost& m_caller;
 };
 
-CWorkerPoolCore::CWorkerPoolCore(int workers) : m_nWorkers(std::clamp(workers, 1, kMaxWorkers)) {}
+CWorkerPoolCore::CWorkerPoolCore(int workers, std::int64_t jobsAheadPerWorker)
+    : m_nWorkers(std::clamp(workers, 1, kMaxWorkers)), m_nJobsAhead(std::max<std::int64_t>(1, jobsAheadPerWorker)) {}
 
 CWorkerPoolCore::~CWorkerPoolCore() = default;
 
@@ -61,7 +62,7 @@ void CWorkerPoolCore::Start(std::int64_t lastJob, std::function<void(int, std::i
   m_nLastJob = lastJob;
   m_nNextJob = 1;
   m_nTaken = 0;
-  m_nWindow = kJobsAheadPerWorker * m_nWorkers;
+  m_nWindow = m_nJobsAhead * m_nWorkers;
   m_job = std::move(job);
   m_bStop = false;
   m_error = nullptr;
@@ -171,8 +172,8 @@ void CWorkerPoolCore::CountTaken() {
     ++m_nTaken;
     waiting = m_nWindowWaiters > 0;
   }
-  // Waking the workers at every result only to find the window still shut costs more than the jobs.
-  if (waiting) m_workerWake.notify_all();
+  // One more job may start; waking every waiting worker at every result costs more than the jobs.
+  if (waiting) m_workerWake.notify_one();
 }
 
 void CWorkerPoolCore::Finish(bool rethrow) {

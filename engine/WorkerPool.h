@@ -34,8 +34,9 @@ class CWorkerPoolCore {
   // Called on the calling thread at least every kIdleInterval while the run lasts; false ends it.
   using Idle = std::function<bool()>;
   static constexpr std::chrono::milliseconds kIdleInterval{10};
-  // How many jobs each worker may have done ahead of the results taken: enough that one slow job
-  // seldom holds the others up, few enough that a run that ends early drops little work.
+  // How many jobs each worker may have done ahead of the results taken, by default: enough that
+  // one slow job seldom holds the others up, few enough that a run that ends early drops little
+  // work. Runs whose results are small allow more.
   static constexpr std::int64_t kJobsAheadPerWorker = 16;
 
   int Workers() const { return m_nWorkers; }
@@ -46,7 +47,7 @@ class CWorkerPoolCore {
   void CallOnCaller(const std::function<void()>& call);
 
  protected:
-  explicit CWorkerPoolCore(int workers);
+  CWorkerPoolCore(int workers, std::int64_t jobsAheadPerWorker);
   ~CWorkerPoolCore();
   CWorkerPoolCore(const CWorkerPoolCore&) = delete;
   CWorkerPoolCore& operator=(const CWorkerPoolCore&) = delete;
@@ -75,6 +76,7 @@ class CWorkerPoolCore {
   int m_nWorkers;
   std::int64_t m_nLastJob = 0;
   std::int64_t m_nNextJob = 1;
+  std::int64_t m_nJobsAhead;
   std::int64_t m_nWindow = 1;
   std::function<void(int, std::int64_t)> m_job;
   std::atomic<bool> m_bStop{false};
@@ -101,7 +103,8 @@ class CWorkerPool : public CWorkerPoolCore {
   using Work = std::function<Result(int worker, std::int64_t number)>;
   using Take = std::function<bool(std::int64_t number, Result& result)>;
 
-  explicit CWorkerPool(int workers) : CWorkerPoolCore(workers) {}
+  explicit CWorkerPool(int workers, std::int64_t jobsAheadPerWorker = kJobsAheadPerWorker)
+      : CWorkerPoolCore(workers, jobsAheadPerWorker) {}
   ~CWorkerPool() { Finish(false); }
 
   // lastJob below 1 runs jobs until take or idle ends the run. Returns the number of jobs taken.

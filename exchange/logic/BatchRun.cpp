@@ -143,6 +143,8 @@ std::vector<std::string> CBatchRun::TechniqueLines(const CSolveStats& totals) {
 
 namespace {
 
+constexpr std::int64_t kBoardsAheadPerWorker = 256;
+
 // What solving one board gives, to be written in the board's turn.
 struct BoardOutcome {
   bool solved = false;
@@ -150,13 +152,15 @@ struct BoardOutcome {
   int level = 0;
   int rating = 0;
   std::vector<std::string> grid;
-  std::unique_ptr<CSolveStats> stats;
+  // The technique counters of the board's last solve.
+  decltype(CSolveStats::m_nCounters) counters{};
 };
 
 // A worker's own board and solver.
 struct WorkBench {
   std::unique_ptr<CBoard> board = std::make_unique<CBoard>();
   std::unique_ptr<CBoardSolver> solver = std::make_unique<CBoardSolver>();
+  std::unique_ptr<CSolveStats> stats = std::make_unique<CSolveStats>();
 };
 
 }  // namespace
@@ -190,18 +194,20 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   const auto solve = [&](int worker, std::int64_t k) {
     CBoardSolver& solver = *benches[static_cast<std::size_t>(worker)].solver;
     CBoard& work = *benches[static_cast<std::size_t>(worker)].board;
+    CSolveStats& stats = *benches[static_cast<std::size_t>(worker)].stats;
     PrepareWorkBoard(solver, work, *boards[static_cast<std::size_t>(k - 1)]);
     BoardOutcome outcome;
-    outcome.stats = std::make_unique<CSolveStats>();
+    stats.Reset();
     const unsigned t0 = ticks();
-    int result = solver.SolveByTechniques(outcome.stats.get());
+    int result = solver.SolveByTechniques(&stats);
     if (result != kSolveFound) {
       solver.ResetSolvedCells();
       if (solver.SolveByBruteForce(kBruteForceUnique) == kSolveFound) {
-        outcome.stats->Reset();
-        result = solver.SolveByTechniques(outcome.stats.get());
+        stats.Reset();
+        result = solver.SolveByTechniques(&stats);
       }
     }
+    outcome.counters = stats.m_nCounters;
     outcome.solved = result == kSolveFound;
     if (outcome.solved) {
       outcome.elapsed = ticks() - t0;
@@ -227,7 +233,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
     }
     lines.push_back(PadTo(LoadText(str::kOriginalBoard), kColumnWidth) +
                     LoadText(outcome.solved ? str::kSolvedBoard : str::kUnSolvedBoard));
-    m_totals.Accumulate(*outcome.stats);
+    for (std::size_t c = 0; c < outcome.counters.size(); ++c) m_totals.m_nCounters[c] += outcome.counters[c];
     for (std::string& line : outcome.grid) lines.push_back(std::move(line));
     lines.emplace_back();
     file.Write(lines);
@@ -235,7 +241,8 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
     return true;
   };
 
-  CWorkerPool<BoardOutcome> pool(workers);
+  // A board's outcome is small: the workers may run far ahead of a hard board.
+  CWorkerPool<BoardOutcome> pool(workers, kBoardsAheadPerWorker);
   pool.Run(n, solve, write, [this] {
     if (m_idle) m_idle();
     return true;

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr const char* kRunBoardName = "MBPageGen";
+// An attempt waiting for its turn holds a spare board: far enough ahead that a slow attempt seldom
+// holds the others up, few enough that the spares stay cheap to make.
+constexpr std::int64_t kAttemptsAheadPerWorker = 16;
 
 // Gives an accepted Wordoku board the main board's letters.
 void TakeWordoku(CBoard& board, const CBoard& main) {
@@ -116,9 +119,9 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   CBoardGenerator generator;
   if (!generator.Init(n)) return result;
   CSpareBoards spares;
-  // The pool lets each worker run a few attempts ahead of the ones taken; as many spares keep the
+  // The pool lets each worker run some attempts ahead of the ones taken; as many spares keep the
   // workers from waiting for one.
-  const int spareCount = static_cast<int>(CWorkerPoolCore::kJobsAheadPerWorker + 1) * workers + 1;
+  const int spareCount = static_cast<int>(kAttemptsAheadPerWorker + 1) * workers + 1;
   for (int i = 0; i < spareCount; ++i) {
     std::unique_ptr<CBoard> spare = NewBoard();
     if (!spare) return result;
@@ -142,7 +145,7 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   }
 
   const std::uint32_t runSeed = Random::RunSeed();
-  CWorkerPool<PageAttempt> pool(workers);
+  CWorkerPool<PageAttempt> pool(workers, kAttemptsAheadPerWorker);
   const auto attempt = [&](int worker, std::int64_t number) {
     Random::CStream stream(Random::JobSeed(runSeed, static_cast<std::uint64_t>(number)));
     PageAttempt made;

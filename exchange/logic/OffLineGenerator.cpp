@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* kRunBoardName = "OffLineGen";
 constexpr int kOwnLineFormat = 6;
+// A try's result is one line at most: the workers may run far ahead of a slow try.
+constexpr std::int64_t kTriesAheadPerWorker = 256;
 
 // The location field of the own line format, by Wordoku location type (empty for a random one).
 constexpr std::array<const char*, 4> kLocationNames = {"", "LOCATION_ROW", "LOCATION_COLUMN", "LOCATION_BLOCK"};
@@ -193,7 +195,7 @@ bool COffLineGenerator::GenerateOnWorkers(CTextFile& file, IOffLineProgress* pro
   std::optional<std::chrono::steady_clock::time_point> stopAsked;
   const auto stopNow = [&] { return !EngineHost().PumpMessages() || StopRequested(progress); };
 
-  CWorkerPool<std::optional<std::string>> pool(workers);
+  CWorkerPool<std::optional<std::string>> pool(workers, kTriesAheadPerWorker);
   pool.Run(
       0,
       [&](int worker, std::int64_t number) {

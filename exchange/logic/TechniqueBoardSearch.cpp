@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kRunName = "SpcGen";
+// An attempt's result is a few bytes: the workers may run far ahead of a slow attempt.
+constexpr std::int64_t kAttemptsAheadPerWorker = 256;
 // The cells argument of CBoard::FormatAsText that writes the clues and leaves every other cell empty.
 constexpr int kCluesOnly = 0;
 
@@ -254,7 +256,7 @@ int CSpecialGeneration::Run(const AttemptObserver& observer, const std::function
   // The boards and solvers read the settings as they are made: here, not on the workers.
   while (static_cast<int>(m_benches.size()) < workers) m_benches.push_back(MakeBench());
   const int first = m_nAttempt;
-  CWorkerPool<std::optional<SpecialResult>> pool(workers);
+  CWorkerPool<std::optional<SpecialResult>> pool(workers, kAttemptsAheadPerWorker);
   m_pPool = &pool;
   pool.Run(
       m_criteria.nAttempts - first,
