@@ -398,7 +398,10 @@ TEST_F(OffLineRun, AFileSizeLimitEndsTheRunWithTheFailedWrite) {
 // Starts a long run, waits until it has written a few boards, then sends the signal.
 RunResult InterruptAfterBoards(const std::vector<std::string>& args, int boards, int signal) {
   QProcess process;
-  process.setProcessEnvironment(ChildEnvironment(Display::kOffscreen));
+  QProcessEnvironment environment = ChildEnvironment(Display::kOffscreen);
+  // On every core a thousand boards take a blink; on one the run lasts long enough to be stopped.
+  environment.insert(QStringLiteral("TAVRUNE_THREADS"), QStringLiteral("1"));
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TAVRUNE_EXE_PATH), ToQt(args));
   RunResult result;
   if (!process.waitForStarted(20000)) return result;
@@ -407,7 +410,9 @@ RunResult InterruptAfterBoards(const std::vector<std::string>& args, int boards,
     process.waitForReadyRead(1000);
     result.err += process.readAllStandardError().toStdString();
   }
-  ::kill(static_cast<pid_t>(process.processId()), signal);
+  // A process that has ended has no id: kill(0) would stop the whole group, the test runner too.
+  const auto pid = static_cast<pid_t>(process.processId());
+  if (process.state() == QProcess::Running && pid > 0) ::kill(pid, signal);
   result.finished = process.waitForFinished(60000);
   if (!result.finished) process.kill();
   result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -645,4 +645,55 @@ TEST_F(TavruneViewTest, MultiBoardSolutionPageDrawsItsBoards) {
   EXPECT_EQ(board().m_printContext.bMultiBoardPage, 0);
 }
 
+TEST_F(TavruneViewTest, EachOpenedOrImportedBoardIsCheckedAsIfAlone) {
+  // Hard boards whose rating needs a brute-force guess, each brought in over the board before:
+  // the dialogs write the new board's cells and leave the rest of the window's board as it was.
+  const std::vector<std::string> texts = {
+      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+      "3..8.1....5....6.9......4..5..7...8..4..6...........2.2..3.........9.1....7......",
+      "4.1.6....3.....2........8..15.2.....6......1....9......2.7.8..........43.7.......",
+      "52...6.........7.13...........4..8..6......5...........418.........3..2...87....."};
+  std::size_t next = 0;
+  const auto writeCells = [&](CBoard& b) {
+    const std::string& text = texts[next];
+    for (int i = 0; i < 81; ++i) {
+      const int d = text[static_cast<std::size_t>(i)] == '.' ? 0 : text[static_cast<std::size_t>(i)] - '0';
+      b.m_grid[i % 9][i / 9].value = d > 0 ? d : -1;
+      b.m_grid[i % 9][i / 9].state = d > 0 ? kStateClue : kStatePlaced;
+    }
+    b.CountCells();
+  };
+  view.GetDialogHooks().loadBoard = [&](CBoard& b, const std::string&, const std::string&, std::string& name,
+                                        bool& cluesOnly) {
+    writeCells(b);
+    name = "Opened";
+    cluesOnly = true;
+    return true;
+  };
+  view.GetDialogHooks().importBoards = [&](CBoard& b, CBoardSolver&, const std::string&, const std::string&, int, int) {
+    writeCells(b);
+    return true;
+  };
+  for (next = 0; next < texts.size(); ++next) {
+    SCOPED_TRACE(texts[next]);
+    if (next % 2 == 0)
+      view.ImportBoards("", "", 0);
+    else
+      view.OpenBoard("", "/tmp/");
+    // The same board checked by a solver of its own.
+    auto alone = std::make_unique<CBoard>();
+    CBoardSolver checker;
+    checker.m_pBoard = alone.get();
+    checker.SetupBoard(9, 0, "Alone", "None", nullptr, false, false);
+    writeCells(*alone);
+    checker.RecomputeCandidates();
+    checker.SolveBoard();
+    EXPECT_EQ(board().m_nLevel, alone->m_nLevel);
+    EXPECT_EQ(board().m_nRating, alone->m_nRating);
+    EXPECT_EQ(solver().m_bSolutionKnown, checker.m_bSolutionKnown);
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) EXPECT_EQ(board().m_reference[x][y].value, alone->m_reference[x][y].value);
+  }
+}
+
 }  // namespace

@@ -241,4 +241,45 @@ TEST_F(BoardCheckTest, OnlyABoardTheTechniquesFinishIsGivenALevel) {
   }
 }
 
+// What the check of a board leaves that the window shows or uses next.
+struct CheckOutcomeText {
+  int result, known, level, rating;
+  std::string reference;
+  bool operator==(const CheckOutcomeText&) const = default;
+};
+
+TEST_F(BoardCheckTest, EachBoardIsCheckedAsIfAlone) {
+  // The window checks every board it opens, imports or is given with the one solver; a board set
+  // up from its own cells keeps the reference grid of the board before until the check has run.
+  // Hard boards whose solve needs a brute-force guess, one without a solution, one with several.
+  std::vector<std::string> boards = ReadBoardLines(std::string(TAVRUNE_TEST_DATA_DIR) + "/top95.txt");
+  boards.resize(8);
+  std::string clash = kBoard;
+  clash[2] = '5';
+  boards.insert(boards.begin() + 3, clash);
+  boards.insert(boards.begin() + 6, WithoutClues(kBoard, 12));
+  const auto outcome = [](SolverFixture& f, int result) {
+    return CheckOutcomeText{result, f.solver->m_bSolutionKnown, f.board->m_nLevel, f.board->m_nRating,
+                            f.Text(f.board->m_reference)};
+  };
+  TestHost().answer = IDOK;
+  for (const std::string& text : boards) {
+    SCOPED_TRACE(text);
+    SolverFixture alone;
+    alone.Load(text);
+    const CheckOutcomeText expected = outcome(alone, alone.solver->SolveBoard());
+
+    // The cells of the next board, as an opened board brings them; the reference stays.
+    const int n = BoardSizeOf(text);
+    for (int i = 0; i < n * n; ++i) {
+      const int v = SymbolValue(text[static_cast<std::size_t>(i)]);
+      board->m_grid[i % n][i / n] =
+          v > 0 ? CBoardCell{v, kStateClue, 0, 0} : CBoardCell{-1, kStateOpenSetup, FullMask(n), n};
+    }
+    solver->SetupBoard(n, 0, "Next", "None", board.get(), true, false);
+    solver->RecomputeCandidates();
+    EXPECT_EQ(outcome(*this, Check()), expected);
+  }
+}
+
 }  // namespace
