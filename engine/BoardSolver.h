@@ -4,6 +4,7 @@
 // painter and the dialogs read it directly, as they read the board.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,9 +258,15 @@ class CBoardSolver {
   void ListFirstSolutions(CSearch& search);
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
+  // What the 9x9 search reads off the grid: the values in reading order (0 an open cell) and, when
+  // they do not clash, the candidates that RecomputeCandidates would give each cell.
+  struct NineGivens {
+    std::array<std::uint8_t, 81> values;
+    std::array<std::uint16_t, 81> candidates;
+  };
   // The search of a 9x9 board by bit boards: stores the first solutions in reading order up to the
   // limit, and returns whether the search was stopped. Values that clash are not searched.
-  [[nodiscard]] bool FindNineSolutions(const CellGrid& base, bool& clash);
+  [[nodiscard]] bool FindNineSolutions(const CellGrid& base, bool& clash, NineGivens& givens);
   // The same for a 16x16 board by the search of SixteenSearch.h.
   [[nodiscard]] bool FindSixteenSolutions(const CellGrid& base);
 };

@@ -87,6 +87,81 @@ void StoreSolution(const CellGrid& base, int n, const Values& values, CellGrid& 
   }
 }
 
+// A set of the 81 cells, cell c at bit c % 64 of word c / 64.
+struct CellSet {
+  std::array<std::uint64_t, 2> words{};
+  void Add(int c) { words[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  void Remove(int c) { words[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
+  bool Has(int c) const { return (words[c >> 6] >> (c & 63)) & 1; }
+  bool Empty() const { return (words[0] | words[1]) == 0; }
+  // The first cell of the set from cell `from` on; -1 when there is none.
+  int FirstFrom(int from) const {
+    for (int w = from >> 6; w < 2; ++w) {
+      const std::uint64_t rest = from > w * 64 ? words[w] & (~std::uint64_t{0} << (from - w * 64)) : words[w];
+      if (rest) return w * 64 + std::countr_zero(rest);
+    }
+    return -1;
+  }
+};
+
+// The sweep of naked singles that SolveByBruteForce ends with when the search found nothing, on a
+// 9x9 grid whose values do not clash: from the candidates that RecomputeCandidates gives, the
+// sweep made as PropagateNakedSingles makes it, on masks of its own, with the grid written once at
+// the end. The sweep goes over the cells in reading order again and again, and only an open cell
+// with one candidate or none does anything when its turn comes, so the next such cell in reading
+// order is all that needs finding. Returns kSolveZeroCell or kSolveNoSolution as the sweep would;
+// kSolveFound, with the grid left as it was, when the sweep would fill the grid.
+int SweepNine(const NineValues& values, const std::array<std::uint16_t, 81>& candidates, CellGrid& grid) {
+  const Geometry& g = GeometryFor(9);
+  std::array<std::uint16_t, 81> cand = candidates;
+  // Gathered word by word without branches: whether a cell holds a value follows no pattern.
+  CellSet open, acting, placed;
+  for (int w = 0; w < 2; ++w) {
+    std::uint64_t opens = 0, acts = 0;
+    for (int c = 64 * w; c < std::min(64 * w + 64, 81); ++c) {
+      const std::uint64_t isOpen = values[c] == 0;
+      opens |= isOpen << (c & 63);
+      acts |= (isOpen & IsSingle(cand[c])) << (c & 63);
+    }
+    open.words[w] = opens;
+    acting.words[w] = acts;
+  }
+  int result = kSolveNoSolution;
+  for (bool more = true; more && result != kSolveZeroCell;) {
+    more = false;
+    for (int c = acting.FirstFrom(0); c >= 0; c = acting.FirstFrom(c + 1)) {
+      const std::uint16_t m = cand[c];
+      if (m == 0) {
+        result = kSolveZeroCell;
+        break;
+      }
+      open.Remove(c);
+      acting.Remove(c);
+      placed.Add(c);
+      for (int k = 0; k < g.peerCount; ++k) {
+        const int peer = g.peers[c][k];
+        if (!(cand[peer] & m)) continue;
+        cand[peer] = static_cast<std::uint16_t>(cand[peer] & ~m);
+        if (open.Has(peer) && IsSingle(cand[peer])) acting.Add(peer);
+      }
+      more = true;
+    }
+    if (result != kSolveZeroCell && open.Empty()) return kSolveFound;
+  }
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const int c = y * 9 + x;
+      CBoardCell& cell = grid[x][y];
+      const bool mine = placed.Has(c);
+      cell.candidates = cand[c];
+      cell.count = std::popcount(static_cast<unsigned>(cand[c]));
+      cell.value = mine ? std::countr_zero(cand[c]) + 1 : cell.value;
+      cell.state = mine ? kStatePlaced : cell.state;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 // The search behind SolveByBruteForce. It works on candidate masks of its own, never on the
@@ -533,25 +608,41 @@ void CBoardSolver::StoreFoundSolutions(const CellGrid& base) {
   m_nSolutions = std::min(m_pSearch->Found(), m_nSolutionLimit);
 }
 
-bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash) {
-  // The values go over once, for the search and for the clash test together.
-  NineValues values{};
+bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash, NineGivens& givens) {
+  // The values go over once, for the search, the clash test and the candidates together, column
+  // by column as the grid lies in memory, each unit's digits gathered where the next cell does
+  // not wait for them.
   std::array<int, 9> rows{}, columns{}, boxes{};
   int seen = 0, all = 0;
-  for (int c = 0, x = 0, y = 0; c < 81; ++c, x = x == 8 ? 0 : x + 1, y += x == 0) {
-    const int v = std::clamp(base[x][y].value, 0, 10);
-    values[c] = static_cast<std::uint8_t>(v);
-    const int bit = DigitBit(v);
-    const int box = BoxIndex(3, x, y);
-    seen |= (rows[y] | columns[x] | boxes[box]) & bit;
-    all |= bit;
-    rows[y] |= bit;
-    columns[x] |= bit;
-    boxes[box] |= bit;
+  for (int x = 0; x < 9; ++x) {
+    int column = 0;
+    for (int band = 0; band < 3; ++band) {
+      int box = boxes[3 * band + x / 3];
+      for (int y = 3 * band; y < 3 * band + 3; ++y) {
+        const int v = std::clamp(base[x][y].value, 0, 10);
+        givens.values[y * 9 + x] = static_cast<std::uint8_t>(v);
+        const int bit = DigitBit(v);
+        seen |= (rows[y] | column | box) & bit;
+        all |= bit;
+        rows[y] |= bit;
+        column |= bit;
+        box |= bit;
+      }
+      boxes[3 * band + x / 3] = box;
+    }
+    columns[x] = column;
   }
   // A value above 9 stands as 10, outside the digits.
   clash = seen != 0 || (all & ~FullMask(9)) != 0;
   if (clash) return false;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const int c = y * 9 + x;
+      givens.candidates[c] = static_cast<std::uint16_t>(
+          (FullMask(9) & ~(rows[y] | columns[x] | boxes[BoxIndex(3, x, y)])) | DigitBit(givens.values[c]));
+    }
+  }
+  const NineValues& values = givens.values;
   const auto keepGoing = [this](int found) {
     m_nSolutions = found;
     return PumpMessages() && m_bRunning;
@@ -596,8 +687,9 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
   // a full grid holding them for one.
   bool clash = false;
   bool aborted = false;
+  NineGivens givens;
   if (m_pBoard->m_nSize == 9 && m_bUniqueNineSearch) {
-    aborted = FindNineSolutions(grid, clash);
+    aborted = FindNineSolutions(grid, clash, givens);
   } else if (!(clash = HasClashingValues())) {
     if (m_pBoard->m_nSize == 16 && m_bSixteenSearch) {
       aborted = FindSixteenSolutions(grid);
@@ -626,8 +718,14 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
       m_bSolutionCopied = 1;
     }
   } else {
-    RecomputeCandidates();
-    result = clash ? kSolveZeroCell : PropagateNakedSingles();
+    // The search settled that there is none; the sweep only says how the board fails and leaves
+    // the grid as it would, and a 9x9 grid takes it on masks of its own.
+    const bool nine = m_pBoard->m_nSize == 9 && m_bUniqueNineSearch && !clash && !aborted;
+    result = nine ? SweepNine(givens.values, givens.candidates, grid) : kSolveFound;
+    if (result == kSolveFound) {
+      RecomputeCandidates();
+      result = clash ? kSolveZeroCell : PropagateNakedSingles();
+    }
     if (result == kSolveFound) {
       // A sweep that fills the grid finds what the search found, and the search found nothing.
       m_nSolutions = 0;
