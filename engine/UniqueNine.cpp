@@ -201,32 +201,34 @@ struct Grid {
   std::array<Bands, 9> digit;
 };
 
-// Puts digit d into an open cell: its peers lose the digit, the cell every other one. False when
-// the cell no longer has the digit.
-bool Place(State& s, int cell, int d) {
+// Puts digit d, one of the digits the open cell may hold, into the cell: its peers lose the digit,
+// the cell every other one, and the digits the cell held are looked at again.
+void Place(State& s, int cell, int d, unsigned digits) {
   const Bands self = FromLanes(kCellMasks.self[cell]);
-  if (!Any(s.digit[d] & self)) return false;
-  s.digit[d] &= ~FromLanes(kCellMasks.peers[cell]);
-  for (int e = 0; e < 9; ++e) {
-    if (e == d || !Any(s.digit[e] & self)) continue;
-    s.digit[e] &= ~self;
-    s.dirty |= 1u << e;
-  }
+  for (Bands& v : s.digit) v &= ~self;
+  s.digit[d] = (s.digit[d] & ~FromLanes(kCellMasks.peers[cell])) | self;
   s.solved |= self;
-  s.dirty |= 1u << d;
-  return true;
+  s.dirty |= digits;
 }
 
 // Places the digit in every cell of a set of open cells that hold it; false when two of them see
-// each other, the digit twice in a unit.
+// each other, the digit twice in a unit. What the cells see is read off the units they lie in, the
+// same few operations for any number of cells.
 bool PlaceAll(State& s, Bands cells, int d) {
   Bands seen = kZero;
-  for (int k = 0; k < 3; ++k) {
-    for (Band here = cells[k]; here; here &= here - 1)
-      seen |= FromLanes(kCellMasks.peers[27 * k + std::countr_zero(here)]);
+  Bands twice = kZero;
+  for (int r = 0; r < 3; ++r) {
+    const Bands row = cells & Splat(kRow << (9 * r));
+    const Bands box = cells & Splat(kBox << (3 * r));
+    seen |= (reinterpret_cast<Bands>(row != 0) & Splat(kRow << (9 * r))) |
+            (reinterpret_cast<Bands>(box != 0) & Splat(kBox << (3 * r)));
+    twice |= (row & (row - 1)) | (box & (box - 1));
   }
-  if (Any(cells & seen)) return false;
-  s.digit[d] &= ~seen;
+  const Band c0 = Columns(cells[0]), c1 = Columns(cells[1]), c2 = Columns(cells[2]);
+  if (Any(twice & kLaneMask) || ((c0 & c1) | (c0 & c2) | (c1 & c2))) return false;
+  const Band columns = c0 | c1 | c2;
+  seen |= Splat(columns | columns << 9 | columns << 18);
+  s.digit[d] &= ~seen | cells;
   s.solved |= cells;
   s.dirty |= 1u << d;
   return true;
@@ -417,11 +419,16 @@ class CNineSearch {
       if (m_nKept < kPool) m_pool[m_nKept++].digit = s.digit;
       return ++m_nFound < m_nLimit;
     }
-    for (unsigned choices = DigitsOf(s, cell); choices; choices &= choices - 1) {
+    const unsigned digits = DigitsOf(s, cell);
+    for (unsigned choices = digits; choices; choices &= choices - 1) {
       const int d = std::countr_zero(choices);
-      if (IsSingle(choices)) return !(Place(s, cell, d) && Propagate(s)) || Search(s);
+      if (IsSingle(choices)) {
+        Place(s, cell, d, digits);
+        return !Propagate(s) || Search(s);
+      }
       State next = s;
-      if (Place(next, cell, d) && Propagate(next) && !Search(next)) return false;
+      Place(next, cell, d, digits);
+      if (Propagate(next) && !Search(next)) return false;
     }
     return true;
   }
@@ -437,9 +444,11 @@ class CNineSearch {
       return 1;
     }
     int found = 0;
-    for (unsigned choices = DigitsOf(s, cell); choices && found < need; choices &= choices - 1) {
+    const unsigned digits = DigitsOf(s, cell);
+    for (unsigned choices = digits; choices && found < need; choices &= choices - 1) {
       State next = s;
-      if (!Place(next, cell, std::countr_zero(choices)) || !Propagate(next)) continue;
+      Place(next, cell, std::countr_zero(choices), digits);
+      if (!Propagate(next)) continue;
       const int below = Lowest(next, need - found, out + found);
       if (below < 0) return -1;
       found += below;
