@@ -248,10 +248,13 @@ bool Propagate(State& s) {
     if (Any(open & ~once)) return false;
     const Bands singles = open & ~twice;
     if (Any(singles)) {
-      // A single's cell holds no other digit, so only its own digit's board changes.
-      for (int d = 0; d < 9; ++d) {
-        const Bands mine = s.digit[d] & singles;
-        if (Any(mine) && !PlaceAll(s, mine, d)) return false;
+      // A single's cell holds no other digit, so only its own digit's board changes. Which digits
+      // have singles is read first, without a branch for each digit.
+      unsigned having = 0;
+      for (int d = 0; d < 9; ++d) having |= static_cast<unsigned>(Any(s.digit[d] & singles)) << d;
+      for (; having; having &= having - 1) {
+        const int d = std::countr_zero(having);
+        if (!PlaceAll(s, s.digit[d] & singles, d)) return false;
       }
       continue;
     }
@@ -265,11 +268,14 @@ bool Propagate(State& s) {
       hidden &= ~s.solved;
       if (!Any(hidden)) continue;
       if (!PlaceAll(s, hidden, d)) return false;
+      // The other digits leave the cells; those that held one of them are looked at again.
+      unsigned held = 0;
       for (int e = 0; e < 9; ++e) {
-        if (e == d || !Any(s.digit[e] & hidden)) continue;
+        held |= static_cast<unsigned>(Any(s.digit[e] & hidden)) << e;
         s.digit[e] &= ~hidden;
-        s.dirty |= 1u << e;
       }
+      s.digit[d] |= hidden;
+      s.dirty |= held & ~(1u << d);
       placed = true;
     }
     s.locked |= todo;
