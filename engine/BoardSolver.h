@@ -259,10 +259,10 @@ class CBoardSolver {
   void FindFirstSolutions(CSearch& search);
   void StoreFoundSolutions(const CellGrid& base);
   // What the 9x9 search reads off the grid: the values in reading order (0 an open cell) and, when
-  // they do not clash, the candidates that RecomputeCandidates would give each cell.
+  // they do not clash, the digits of each row, column and box (units 0-8, 9-17 and 18-26).
   struct NineGivens {
     std::array<std::uint8_t, 81> values;
-    std::array<std::uint16_t, 81> candidates;
+    std::array<std::uint16_t, 27> units;
   };
   // The search of a 9x9 board by bit boards: stores the first solutions in reading order up to the
   // limit, and returns whether the search was stopped. Values that clash are not searched.

@@ -75,12 +75,12 @@ template <typename Values>
 void StoreSolution(const CellGrid& base, int n, const Values& values, CellGrid& out) {
   for (int x = 0; x < n; ++x) {
     for (int y = 0; y < n; ++y) {
+      // Without branches: which cells were open follows no pattern.
       CBoardCell cell = base[x][y];
-      if (cell.value < 1) {
-        cell.value = values(y * n + x);
-        cell.state = kStatePlaced;
-      }
-      cell.candidates = DigitBit(cell.value);
+      const bool open = cell.value < 1;
+      cell.value = open ? values(y * n + x) : cell.value;
+      cell.state = open ? kStatePlaced : cell.state;
+      cell.candidates = 1 << (cell.value - 1);
       cell.count = 1;
       out[x][y] = cell;
     }
@@ -105,15 +105,21 @@ struct CellSet {
 };
 
 // The sweep of naked singles that SolveByBruteForce ends with when the search found nothing, on a
-// 9x9 grid whose values do not clash: from the candidates that RecomputeCandidates gives, the
-// sweep made as PropagateNakedSingles makes it, on masks of its own, with the grid written once at
+// 9x9 grid whose values do not clash: from the candidates that RecomputeCandidates gives, worked
+// out from the digits of each row, column and box (units 0-8, 9-17 and 18-26), the sweep made as
+// PropagateNakedSingles makes it, on masks of its own, with the grid written once at
 // the end. The sweep goes over the cells in reading order again and again, and only an open cell
 // with one candidate or none does anything when its turn comes, so the next such cell in reading
 // order is all that needs finding. Returns kSolveZeroCell or kSolveNoSolution as the sweep would;
 // kSolveFound, with the grid left as it was, when the sweep would fill the grid.
-int SweepNine(const NineValues& values, const std::array<std::uint16_t, 81>& candidates, CellGrid& grid) {
+int SweepNine(const NineValues& values, const std::array<std::uint16_t, 27>& units, CellGrid& grid) {
   const Geometry& g = GeometryFor(9);
-  std::array<std::uint16_t, 81> cand = candidates;
+  std::array<std::uint16_t, 81> cand;
+  for (int c = 0; c < 81; ++c) {
+    const auto& unit = g.unitOf[c];
+    cand[c] = static_cast<std::uint16_t>((FullMask(9) & ~(units[unit[0]] | units[unit[1]] | units[unit[2]])) |
+                                         ((1 << values[c]) >> 1));
+  }
   // Gathered word by word without branches: whether a cell holds a value follows no pattern.
   CellSet open, acting, placed;
   for (int w = 0; w < 2; ++w) {
@@ -621,7 +627,7 @@ bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash, NineGive
       for (int y = 3 * band; y < 3 * band + 3; ++y) {
         const int v = std::clamp(base[x][y].value, 0, 10);
         givens.values[y * 9 + x] = static_cast<std::uint8_t>(v);
-        const int bit = DigitBit(v);
+        const int bit = (1 << v) >> 1;  // DigitBit without a branch on the open cells
         seen |= (rows[y] | column | box) & bit;
         all |= bit;
         rows[y] |= bit;
@@ -635,12 +641,10 @@ bool CBoardSolver::FindNineSolutions(const CellGrid& base, bool& clash, NineGive
   // A value above 9 stands as 10, outside the digits.
   clash = seen != 0 || (all & ~FullMask(9)) != 0;
   if (clash) return false;
-  for (int x = 0; x < 9; ++x) {
-    for (int y = 0; y < 9; ++y) {
-      const int c = y * 9 + x;
-      givens.candidates[c] = static_cast<std::uint16_t>(
-          (FullMask(9) & ~(rows[y] | columns[x] | boxes[BoxIndex(3, x, y)])) | DigitBit(givens.values[c]));
-    }
+  for (int k = 0; k < 9; ++k) {
+    givens.units[k] = static_cast<std::uint16_t>(rows[k]);
+    givens.units[9 + k] = static_cast<std::uint16_t>(columns[k]);
+    givens.units[18 + k] = static_cast<std::uint16_t>(boxes[k]);
   }
   const NineValues& values = givens.values;
   const auto keepGoing = [this](int found) {
@@ -721,7 +725,7 @@ int CBoardSolver::SolveByBruteForce(BruteForceMode mode) {
     // The search settled that there is none; the sweep only says how the board fails and leaves
     // the grid as it would, and a 9x9 grid takes it on masks of its own.
     const bool nine = m_pBoard->m_nSize == 9 && m_bUniqueNineSearch && !clash && !aborted;
-    result = nine ? SweepNine(givens.values, givens.candidates, grid) : kSolveFound;
+    result = nine ? SweepNine(givens.values, givens.units, grid) : kSolveFound;
     if (result == kSolveFound) {
       RecomputeCandidates();
       result = clash ? kSolveZeroCell : PropagateNakedSingles();
