@@ -111,7 +111,7 @@ void BM_MultiBoard(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
   auto main = std::make_unique<CBoard>();
   // Easy then Medium on pages of six.
-  const MultiBoardSettings settings = MultiBoardSettings::Clamped(6, 12, Quick() ? 1 : 20, 7, 1);
+  const MultiBoardSettings settings = MultiBoardSettings::Clamped(6, 12, Quick() ? 1 : 50, 7, 1);
   double made = 0;
   Random::InjectSeed(5);
   for (auto _ : state) {

@@ -232,10 +232,15 @@ int CBoard::LoadSettings() {
   Settings::CBatch batch;
   CSettingsReader reader;
   VisitSettings(*this, reader);
-  s_wordokuDefaults.nAssignmentType = m_nWordokuAssignmentType;
-  s_wordokuDefaults.strWordListPath = m_strWordokuWordListPath;
-  s_wordokuDefaults.nLocAssignmentType = m_nWordokuLocAssignmentType;
-  s_wordokuDefaults.nLocationNbr = m_nWordokuLocationNbr;
+  // Written only when they change: a board made during a long run must not write what the run's
+  // workers read as they set their boards up.
+  const auto update = [](auto& shared, const auto& value) {
+    if (shared != value) shared = value;
+  };
+  update(s_wordokuDefaults.nAssignmentType, m_nWordokuAssignmentType);
+  update(s_wordokuDefaults.strWordListPath, m_strWordokuWordListPath);
+  update(s_wordokuDefaults.nLocAssignmentType, m_nWordokuLocAssignmentType);
+  update(s_wordokuDefaults.nLocationNbr, m_nWordokuLocationNbr);
   return 1;
 }
 

@@ -1,8 +1,6 @@
 #include "exchange/logic/MultiBoardGenerator.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <new>
 
@@ -18,8 +16,9 @@
 namespace {
 
 constexpr const char* kRunBoardName = "MBPageGen";
-// An attempt waiting for its turn holds a spare board: far enough ahead that a slow attempt seldom
-// holds the others up, few enough that the spares stay cheap to make.
+// An attempt may hold a spare board while it waits for its turn: far enough ahead that a slow
+// attempt seldom holds the others up, few enough that the spares stay cheap to make (making a board
+// reads the settings).
 constexpr std::int64_t kAttemptsAheadPerWorker = 16;
 
 // Gives an accepted Wordoku board the main board's letters.
@@ -57,27 +56,27 @@ struct PageAttempt {
 class CSpareBoards {
  public:
   void Add(std::unique_ptr<CBoard> board) {
+    std::lock_guard lock(m_mutex);
+    m_boards.push_back(std::move(board));
+  }
+  // From a worker. When none is left, the calling thread makes one: waiting for one to come back
+  // could wait for good, since the boards are held by the attempts after this one.
+  std::unique_ptr<CBoard> Take(CWorkerPoolCore& pool) {
     {
       std::lock_guard lock(m_mutex);
-      m_boards.push_back(std::move(board));
+      if (!m_boards.empty()) {
+        std::unique_ptr<CBoard> board = std::move(m_boards.back());
+        m_boards.pop_back();
+        return board;
+      }
     }
-    m_wake.notify_one();
-  }
-  // Null once the run is stopping.
-  std::unique_ptr<CBoard> Take(const CWorkerPoolCore& pool) {
-    std::unique_lock lock(m_mutex);
-    while (m_boards.empty()) {
-      if (pool.IsStopping()) return nullptr;
-      m_wake.wait_for(lock, std::chrono::milliseconds(2));
-    }
-    std::unique_ptr<CBoard> board = std::move(m_boards.back());
-    m_boards.pop_back();
+    std::unique_ptr<CBoard> board;
+    pool.CallOnCaller([&board] { board.reset(new (std::nothrow) CBoard); });
     return board;
   }
 
  private:
   std::mutex m_mutex;
-  std::condition_variable m_wake;
   std::vector<std::unique_ptr<CBoard>> m_boards;
 };
 
@@ -119,8 +118,8 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   CBoardGenerator generator;
   if (!generator.Init(n)) return result;
   CSpareBoards spares;
-  // The pool lets each worker run some attempts ahead of the ones taken; as many spares keep the
-  // workers from waiting for one.
+  // An attempt waiting for its turn holds a spare when some place of a page could take its board;
+  // as many spares as attempts may wait keep the workers from asking for more.
   const int spareCount = static_cast<int>(kAttemptsAheadPerWorker + 1) * workers + 1;
   for (int i = 0; i < spareCount; ++i) {
     std::unique_ptr<CBoard> spare = NewBoard();
@@ -145,6 +144,13 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   }
 
   const std::uint32_t runSeed = Random::RunSeed();
+  const auto fitsSomePlace = [&](int rating) {
+    for (int p = 0; p < perPage; ++p) {
+      const LevelWindow window = MultiBoardPlan::LevelRange(m_settings.nLevelSchema, p, perPage);
+      if (window.lo <= rating && rating < window.hi) return true;
+    }
+    return false;
+  };
   CWorkerPool<PageAttempt> pool(workers, kAttemptsAheadPerWorker);
   const auto attempt = [&](int worker, std::int64_t number) {
     Random::CStream stream(Random::JobSeed(runSeed, static_cast<std::uint64_t>(number)));
@@ -163,6 +169,7 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
     solver.ResetSolvedCells();
     auto stats = std::make_unique<CSolveStats>();
     if (solver.SolveByTechniques(stats.get()) != kSolveFound) return made;
+    if (!fitsSomePlace(board.m_nRating)) return made;
     solver.SetLevelFromRating();
     solver.ResetSolvedCells();
     made.board = spares.Take(pool);
