@@ -1,5 +1,6 @@
 #include "engine/BoardSolver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -133,29 +134,30 @@ int CBoardSolver::RecomputeCandidates() {
   // Without two equal values in a unit the sweep below leaves each cell the digits that no peer
   // holds, and a placed cell its own value too: the units' digits give that at once. Every board
   // that is loaded and searched takes this road.
+  // The digits are gathered without a branch on the open cells, whose places follow no pattern,
+  // and each column's in a register: a value above N gives a bit outside the digits.
   std::array<int, kMaxGrid> rows{}, columns{}, boxes{};
-  bool clash = false;
-  for (int x = 0; x < N && !clash; ++x) {
+  int seen = 0, all = 0;
+  for (int x = 0; x < N; ++x) {
+    int column = 0;
     for (int y = 0; y < N; ++y) {
-      const int v = grid[x][y].value;
-      if (v <= 0) continue;
-      const int bit = DigitBit(v);
-      const int box = BoxIndex(B, x, y);
-      if (v > N || ((rows[y] | columns[x] | boxes[box]) & bit)) {
-        clash = true;
-        break;
-      }
+      const int bit = (1 << std::clamp(grid[x][y].value, 0, N + 1)) >> 1;
+      int& box = boxes[BoxIndex(B, x, y)];
+      seen |= (rows[y] | column | box) & bit;
+      all |= bit;
       rows[y] |= bit;
-      columns[x] |= bit;
-      boxes[box] |= bit;
+      column |= bit;
+      box |= bit;
     }
+    columns[x] = column;
   }
+  const bool clash = seen != 0 || (all & ~FullMask(N)) != 0;
   if (!clash) {
     for (int x = 0; x < N; ++x) {
       for (int y = 0; y < N; ++y) {
         CBoardCell& cell = grid[x][y];
-        const int mask = (FullMask(N) & ~(rows[y] | columns[x] | boxes[BoxIndex(B, x, y)])) |
-                         (cell.value > 0 ? DigitBit(cell.value) : 0);
+        const int mask =
+            (FullMask(N) & ~(rows[y] | columns[x] | boxes[BoxIndex(B, x, y)])) | ((1 << std::max(cell.value, 0)) >> 1);
         cell.candidates = mask;
         cell.count = std::popcount(static_cast<unsigned>(mask));
       }
