@@ -362,25 +362,23 @@ class CNineSearch {
       : m_keepGoing(keepGoing), m_nodesPerCheck(nodesPerCheck == 0 ? 1 : nodesPerCheck), m_nReported(reported) {}
 
   static bool Load(State& s, const NineValues& values) {
-    std::array<Lanes, 9> clues{};
-    Lanes given{};
-    for (int c = 0; c < 81; ++c) {
-      if (values[c] < 1 || values[c] > 9) continue;
-      clues[values[c] - 1][BandOf(c)] |= BitOf(c);
-      given[BandOf(c)] |= BitOf(c);
+    // The cells of each value band by band, the open cells (and any value outside 1 to 9) under
+    // 0, gathered without a branch on what each cell holds.
+    std::array<Lanes, 10> cells{};
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < 27; ++i) {
+        const int v = values[27 * k + i];
+        cells[v <= 9 ? v : 0][k] |= Band{1} << i;
+      }
     }
-    const Bands open = kAll & ~FromLanes(given);
+    const Bands open = kAll & FromLanes(cells[0]);
+    s.solved = kZero;
     for (int d = 0; d < 9; ++d) {
-      const Bands mine = FromLanes(clues[d]);
-      Bands v = open | mine;
-      for (int k = 0; k < 3; ++k)
-        for (Band here = clues[d][k]; here; here &= here - 1)
-          v &= ~FromLanes(kCellMasks.peers[27 * k + std::countr_zero(here)]);
-      // A clue that another clue of its digit sees: the values clash.
-      if (Any(mine & ~v)) return false;
-      s.digit[d] = v;
+      const Bands mine = FromLanes(cells[d + 1]);
+      s.digit[d] = open | mine;
+      // Two clues of a digit that see each other: the values clash.
+      if (!PlaceAll(s, mine, d)) return false;
     }
-    s.solved = FromLanes(given);
     s.dirty = 0x1FF;
     s.locked = 0;
     return Propagate(s);
