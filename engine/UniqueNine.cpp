@@ -261,8 +261,8 @@ bool Propagate(State& s) {
     bool placed = false;
     const unsigned todo = s.dirty;
     s.dirty = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (!(todo & (1u << d))) continue;
+    for (unsigned left = todo; left; left &= left - 1) {
+      const int d = std::countr_zero(left);
       Bands hidden;
       if (!HiddenOf(s.digit[d], hidden)) return false;
       hidden &= ~s.solved;
@@ -283,13 +283,13 @@ bool Propagate(State& s) {
     // Locked candidates only when no single is left: they cost more and are needed less often.
     const unsigned lock = s.locked;
     s.locked = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (!(lock & (1u << d))) continue;
+    for (unsigned left = lock; left; left &= left - 1) {
+      const int d = std::countr_zero(left);
       Bands& v = s.digit[d];
-      const Lanes kept = {v[0] & kLocked[SegmentIndex(v[0])], v[1] & kLocked[SegmentIndex(v[1])],
-                          v[2] & kLocked[SegmentIndex(v[2])], 0};
       const Bands before = v;
-      v = FromLanes(kept);
+      // Built lane by lane in registers: three stores read back as one vector would wait.
+      v = Bands{v[0] & kLocked[SegmentIndex(v[0])], v[1] & kLocked[SegmentIndex(v[1])],
+                v[2] & kLocked[SegmentIndex(v[2])], 0};
       if (LockedInStacks(v) || Any(before ^ v)) s.dirty |= 1u << d;
     }
     if (!s.dirty) return true;
