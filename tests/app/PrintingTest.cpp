@@ -320,6 +320,9 @@ TEST_F(MultiBoardCommandTest, StopEndsTheRunAndTheDialogStaysOpen) {
 TEST_F(MultiBoardCommandTest, TheBusyPictureMovesWhileTheBoardsAreMadeAndStopsWithTheRun) {
   Settings::SetDword("MBPrintLevelSchema", 5);
   Settings::SetDword("MBPrintPageNbr", 100);
+  // The most boards a page takes: the run must outlast a few frames however fast boards are made,
+  // and the poll stops it as soon as the picture has moved.
+  Settings::SetDword("MBPrintBoardsPageNbr", 12);
   PrintTo(Pdf("busy"));
   bool shownAtStart = false;
   int heightAtStart = 0;
