@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 
 struct RunResult {
   bool finished = false;
+  bool signalled = false;  // set by the interrupting runs only
   int exitCode = -1;
   std::string out;
   std::string err;
@@ -396,7 +397,7 @@ TEST_F(OffLineRun, AFileSizeLimitEndsTheRunWithTheFailedWrite) {
 }
 
 // Starts a long run, waits until it has written a few boards, then sends the signal.
-RunResult InterruptAfterBoards(const std::vector<std::string>& args, int boards, int signal) {
+RunResult InterruptOnce(const std::vector<std::string>& args, int boards, int signal) {
   QProcess process;
   QProcessEnvironment environment = ChildEnvironment(Display::kOffscreen);
   // On every core a thousand boards take a blink; on one the run lasts long enough to be stopped.
@@ -412,11 +413,24 @@ RunResult InterruptAfterBoards(const std::vector<std::string>& args, int boards,
   }
   // A process that has ended has no id: kill(0) would stop the whole group, the test runner too.
   const auto pid = static_cast<pid_t>(process.processId());
-  if (process.state() == QProcess::Running && pid > 0) ::kill(pid, signal);
+  if (process.state() == QProcess::Running && pid > 0) result.signalled = ::kill(pid, signal) == 0;
   result.finished = process.waitForFinished(60000);
   if (!result.finished) process.kill();
   result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   result.err += process.readAllStandardError().toStdString();
+  return result;
+}
+
+// On a machine so busy that this process is not scheduled while the whole run goes by, the run ends
+// before it can be interrupted: its output is then taken away and the run started again.
+RunResult InterruptAfterBoards(const std::vector<std::string>& args, int boards, int signal) {
+  const auto flag = std::find(args.begin(), args.end(), "/OUTPUT_FILE");
+  RunResult result;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    result = InterruptOnce(args, boards, signal);
+    if (result.signalled || !result.finished) break;
+    if (flag != args.end() && flag + 1 != args.end()) fs::remove(*(flag + 1));
+  }
   return result;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/Registry.h"
 #include "exchange/MultiBoardPrintDlg.h"
 #include "support/MainWindowTest.h"
+#include "support/PinnedThreads.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -318,6 +319,8 @@ TEST_F(MultiBoardCommandTest, StopEndsTheRunAndTheDialogStaysOpen) {
 }
 
 TEST_F(MultiBoardCommandTest, TheBusyPictureMovesWhileTheBoardsAreMadeAndStopsWithTheRun) {
+  // On every core the pages can be made before the picture has turned three times.
+  const CPinnedThreads oneThread("1");
   Settings::SetDword("MBPrintLevelSchema", 5);
   Settings::SetDword("MBPrintPageNbr", 100);
   // The most boards a page takes: the run must outlast a few frames however fast boards are made,
