@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
+#include "FastSearchCheck.h"
 #include "SolverFixture.h"
 #include "engine/SixteenSearch.h"
 #include "support/TestHost.h"
@@ -101,44 +101,6 @@ std::vector<Case> Cases() {
   };
 }
 
-bool SameGrid(const CellGrid& a, const CellGrid& b) { return std::memcmp(a, b, sizeof(CellGrid)) == 0; }
-
-// Runs every mode with the bit-board search and with the general search and compares all they
-// leave. Mode 2 lists the first solutions in reading order either way; modes 1 and 3 keep the first
-// ones of that order too, where the general search keeps the first of its own, so where there are
-// more solutions than the mode looks for, the bit-board search is held to the general list.
-void ExpectSameCheck(const std::string& text) {
-  SolverFixture list;
-  list.Load(text);
-  list.solver->m_bSixteenSearch = false;
-  const int listed = list.solver->SolveByBruteForce(kBruteForceList);
-  for (BruteForceMode mode : {kBruteForceList, kBruteForceUnique, kBruteForceFirst}) {
-    SCOPED_TRACE(testing::Message() << "mode " << mode);
-    SolverFixture fast, general;
-    fast.Load(text);
-    general.Load(text);
-    general.solver->m_bSixteenSearch = false;
-    const int a = fast.solver->SolveByBruteForce(mode);
-    ASSERT_EQ(a, general.solver->SolveByBruteForce(mode)) << text;
-    const CBoardSolver &f = *fast.solver, &g = *general.solver;
-    ASSERT_EQ(f.m_nSolutions, g.m_nSolutions) << text;
-    ASSERT_EQ(f.m_bSolutionCopied, g.m_bSolutionCopied) << text;
-    ASSERT_FALSE(f.m_bSearchStopped);
-    ASSERT_TRUE(SameGrid(fast.board->m_reference, general.board->m_reference)) << text;
-    if (f.m_nSolutions < f.m_nSolutionLimit || mode == kBruteForceList) {
-      ASSERT_TRUE(SameGrid(fast.board->m_grid, general.board->m_grid)) << text;
-      ASSERT_TRUE(SameGrid(f.m_firstSolution, g.m_firstSolution)) << text;
-      for (int k = 0; k < f.m_nSolutions; ++k) ASSERT_TRUE(SameGrid(f.m_solutions[k], g.m_solutions[k])) << text;
-    } else {
-      ASSERT_EQ(listed, kSolveFound);
-      for (int k = 0; k < f.m_nSolutions; ++k)
-        ASSERT_TRUE(SameGrid(f.m_solutions[k], list.solver->m_solutions[k])) << text << ", solution " << k;
-      ASSERT_TRUE(SameGrid(f.m_firstSolution, list.solver->m_solutions[0])) << text;
-      ASSERT_TRUE(SameGrid(fast.board->m_grid, f.m_solutions[f.m_nSolutions - 1])) << text;
-    }
-  }
-}
-
 TEST(SixteenSearchTest, TableGivesWhatTheGeneralSearchGives) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -147,7 +109,7 @@ TEST(SixteenSearchTest, TableGivesWhatTheGeneralSearchGives) {
     const int result = f.solver->SolveByBruteForce(kBruteForceList);
     EXPECT_EQ(result == kSolveFound, c.count > 0);
     EXPECT_EQ(f.solver->m_nSolutions, c.count);
-    ExpectSameCheck(c.board);
+    ExpectSameAsGeneralSearch(c.board, &CBoardSolver::m_bSixteenSearch);
   }
 }
 
@@ -159,7 +121,7 @@ TEST(SixteenSearchTest, FixtureAndPublishedBoardsGiveWhatTheGeneralSearchGives) 
   const auto published = Boards(std::string(TAVRUNE_TEST_DATA_DIR) + "/../../bench/data/16x16-published.txt");
   ASSERT_FALSE(published.empty());
   for (std::size_t i = 0; i < published.size(); i += 20) boards.push_back(published[i]);
-  for (const std::string& board : boards) ExpectSameCheck(board);
+  for (const std::string& board : boards) ExpectSameAsGeneralSearch(board, &CBoardSolver::m_bSixteenSearch);
 }
 
 TEST(SixteenSearchTest, StopsWhenAskedAndKeepsWhatItFound) {

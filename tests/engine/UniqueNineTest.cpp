@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
+#include "FastSearchCheck.h"
 #include "SolverFixture.h"
 #include "engine/UniqueNine.h"
 
@@ -61,43 +61,6 @@ std::vector<Case> Cases() {
   };
 }
 
-bool SameGrid(const CellGrid& a, const CellGrid& b) { return std::memcmp(a, b, sizeof(CellGrid)) == 0; }
-
-// Runs every mode with and without the bit-board search and compares all it leaves. Mode 2 lists
-// the first solutions in reading order either way. Modes 1 and 3 keep the first ones of that
-// order too; the general search keeps the first ones of its own order, so where there are more
-// solutions than the mode looks for, the bit-board search is held to the general search's list.
-void ExpectSameCheck(const std::string& text) {
-  SolverFixture list;
-  list.Load(text);
-  list.solver->m_bUniqueNineSearch = false;
-  const int listed = list.solver->SolveByBruteForce(kBruteForceList);
-  for (BruteForceMode mode : {kBruteForceList, kBruteForceUnique, kBruteForceFirst}) {
-    SCOPED_TRACE(testing::Message() << "mode " << mode);
-    SolverFixture fast, general;
-    fast.Load(text);
-    general.Load(text);
-    general.solver->m_bUniqueNineSearch = false;
-    const int a = fast.solver->SolveByBruteForce(mode);
-    ASSERT_EQ(a, general.solver->SolveByBruteForce(mode)) << text;
-    const CBoardSolver &f = *fast.solver, &g = *general.solver;
-    ASSERT_EQ(f.m_nSolutions, g.m_nSolutions) << text;
-    ASSERT_EQ(f.m_bSolutionCopied, g.m_bSolutionCopied) << text;
-    ASSERT_TRUE(SameGrid(fast.board->m_reference, general.board->m_reference)) << text;
-    if (f.m_nSolutions < f.m_nSolutionLimit || mode == kBruteForceList) {
-      ASSERT_TRUE(SameGrid(fast.board->m_grid, general.board->m_grid)) << text;
-      ASSERT_TRUE(SameGrid(f.m_firstSolution, g.m_firstSolution)) << text;
-      for (int k = 0; k < f.m_nSolutions; ++k) ASSERT_TRUE(SameGrid(f.m_solutions[k], g.m_solutions[k])) << text;
-    } else {
-      ASSERT_EQ(listed, kSolveFound);
-      for (int k = 0; k < f.m_nSolutions; ++k)
-        ASSERT_TRUE(SameGrid(f.m_solutions[k], list.solver->m_solutions[k])) << text << ", solution " << k;
-      ASSERT_TRUE(SameGrid(f.m_firstSolution, list.solver->m_solutions[0])) << text;
-      ASSERT_TRUE(SameGrid(fast.board->m_grid, f.m_solutions[f.m_nSolutions - 1])) << text;
-    }
-  }
-}
-
 TEST(UniqueNineTest, CountsTheTable) {
   const auto never = [](int) { return true; };
   for (const Case& c : Cases()) {
@@ -126,7 +89,7 @@ TEST(UniqueNineTest, StopsWhenAsked) {
 TEST(UniqueNineTest, TableGivesWhatTheGeneralSearchGives) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
-    ExpectSameCheck(c.board);
+    ExpectSameAsGeneralSearch(c.board, &CBoardSolver::m_bUniqueNineSearch);
   }
 }
 
@@ -145,7 +108,7 @@ TEST(UniqueNineTest, EveryFixtureAndBenchmarkBoardGivesWhatTheGeneralSearchGives
     const std::size_t step = std::max<std::size_t>(1, nine.size() / kBoardsPerFile);
     for (std::size_t i = 0; i < nine.size(); i += step) {
       SCOPED_TRACE(file.filename().string());
-      ExpectSameCheck(nine[i]);
+      ExpectSameAsGeneralSearch(nine[i], &CBoardSolver::m_bUniqueNineSearch);
       ++boards;
     }
   }
