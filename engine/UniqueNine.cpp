@@ -361,7 +361,10 @@ class CNineSearch {
   CNineSearch(const std::function<bool(int)>& keepGoing, unsigned nodesPerCheck, int reported)
       : m_keepGoing(keepGoing), m_nodesPerCheck(nodesPerCheck == 0 ? 1 : nodesPerCheck), m_nReported(reported) {}
 
-  static bool Load(State& s, const NineValues& values) {
+  // neverUnique, when given, is told whether the board has two solutions if it has any: fewer than
+  // 17 clues never make a board with one solution, and two digits that no clue holds swap in any
+  // solution to give another.
+  static bool Load(State& s, const NineValues& values, bool* neverUnique = nullptr) {
     // The cells of each value band by band, the open cells (and any value outside 1 to 9) under
     // 0, gathered without a branch on what each cell holds.
     std::array<Lanes, 10> cells{};
@@ -373,11 +376,17 @@ class CNineSearch {
     }
     const Bands open = kAll & FromLanes(cells[0]);
     s.solved = kZero;
+    int held = 0;
     for (int d = 0; d < 9; ++d) {
       const Bands mine = FromLanes(cells[d + 1]);
       s.digit[d] = open | mine;
+      held += Any(mine);
       // Two clues of a digit that see each other: the values clash.
       if (!PlaceAll(s, mine, d)) return false;
+    }
+    if (neverUnique) {
+      const int clues = 81 - std::popcount(open[0]) - std::popcount(open[1]) - std::popcount(open[2]);
+      *neverUnique = clues < 17 || held <= 7;
     }
     s.dirty = 0x1FF;
     s.locked = 0;
@@ -403,6 +412,8 @@ class CNineSearch {
   int Ordered(const State& s, int need, NineValues* out) { return Lowest(s, need, out); }
 
   bool Stopped() const { return m_bStopped; }
+  // The solutions found so far by a search in reading order that ran without a count.
+  int OrderedSoFar() const { return m_nFound; }
   const Grid& Solution(int k) const { return m_pool[k]; }
 
  private:
@@ -438,13 +449,16 @@ class CNineSearch {
   }
 
   // The search in reading order: the first open cell takes its digits ascending, so solutions come
-  // lowest grid first. Only a board with more solutions than the count looks for comes here, and
-  // such boards have them close together, so that a search in this order meets them soon.
+  // lowest grid first. Only a board with more solutions than the count looks for, or one that
+  // cannot have only one, comes here, and such boards have them close together, so that a search
+  // in this order meets them soon.
   int Lowest(const State& s, int need, NineValues* out) {
     if (!Tick()) return -1;
     const int cell = FirstCell(kAll & ~s.solved);
     if (cell < 0) {
       out[0] = ValuesOf(Grid{s.digit});
+      // Counted on from the count's solutions: the caller hears of no fewer than it did.
+      ++m_nFound;
       return 1;
     }
     int found = 0;
@@ -491,7 +505,16 @@ NineSolutions FindFirstNineSolutions(const NineValues& values, int limit, std::s
   limit = std::clamp(limit, 1, std::min(static_cast<int>(out.size()), CNineSearch::kPool - 1));
   CNineSearch search(keepGoing, nodesPerCheck, limit);
   State root;
-  if (!CNineSearch::Load(root, values)) return result;
+  bool neverUnique = false;
+  if (!CNineSearch::Load(root, values, &neverUnique)) return result;
+  // A board that cannot have only one solution needs no count: the search in reading order alone
+  // settles it, and leaves its solutions in order when it stops.
+  if (limit == 2 && neverUnique) {
+    const int ordered = search.Ordered(root, limit, out.data());
+    result.stopped = ordered < 0;
+    result.count = result.stopped ? search.OrderedSoFar() : ordered;
+    return result;
+  }
   // Counted to the limit (two at least, to tell one solution from several): when the count stops
   // short of it all are known and sorting them gives the order; only a board with as many or more
   // is searched in reading order.
