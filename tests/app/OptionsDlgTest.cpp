@@ -51,6 +51,16 @@ class OptionsDlgTest : public ::testing::Test {
     return dialog;
   }
 
+  // Shows the header page and sets its Date object's alignment to Right, as a user does.
+  static CHeaderFooterOptDlg* AlignHeaderDateRight(COptionsDlg& dialog) {
+    auto* header = static_cast<CHeaderFooterOptDlg*>(dialog.GetPage(COptionsDlg::kPageHeader));
+    dialog.GetPageButton(COptionsDlg::kPageHeader)->click();
+    header->m_objects[options::kObjectDate]->click();
+    header->m_pAlign->setCurrentIndex(2);
+    emit header->m_pAlign->activated(2);
+    return header;
+  }
+
   CBoard main;
 };
 
@@ -254,11 +264,7 @@ TEST_F(OptionsDlgTest, EnterAndEscapeInAPageNeitherConfirmNorCancel) {
 TEST_F(OptionsDlgTest, HeaderPageShowsTheWorkingBoardEachTimeSoAResetStands) {
   auto dialog = Open(true);
   CBoard& working = dialog->GetWorkingBoard();
-  auto* header = static_cast<CHeaderFooterOptDlg*>(dialog->GetPage(COptionsDlg::kPageHeader));
-  dialog->GetPageButton(COptionsDlg::kPageHeader)->click();
-  header->m_objects[options::kObjectDate]->click();
-  header->m_pAlign->setCurrentIndex(2);
-  emit header->m_pAlign->activated(2);
+  CHeaderFooterOptDlg* header = AlignHeaderDateRight(*dialog);
   EXPECT_EQ(working.m_print.strAttr[kAttrHeaderDate], "10,0,0,1,1,2,0,0");
   EXPECT_EQ(working.m_print.strAttr[kAttrFooterDate], BoardPrintSettings{}.strAttr[kAttrFooterDate]);
 
@@ -275,11 +281,7 @@ TEST_F(OptionsDlgTest, HeaderPageShowsTheWorkingBoardEachTimeSoAResetStands) {
 TEST_F(OptionsDlgTest, ResetRefreshesTheHeaderPageInView) {
   auto dialog = Open(true);
   CBoard& working = dialog->GetWorkingBoard();
-  auto* header = static_cast<CHeaderFooterOptDlg*>(dialog->GetPage(COptionsDlg::kPageHeader));
-  dialog->GetPageButton(COptionsDlg::kPageHeader)->click();
-  header->m_objects[options::kObjectDate]->click();
-  header->m_pAlign->setCurrentIndex(2);
-  emit header->m_pAlign->activated(2);
+  CHeaderFooterOptDlg* header = AlignHeaderDateRight(*dialog);
   ASSERT_EQ(working.m_print.strAttr[kAttrHeaderDate], "10,0,0,1,1,2,0,0");
 
   dialog->GetResetButton()->click();

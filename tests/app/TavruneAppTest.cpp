@@ -66,13 +66,28 @@ class DisplayEnvironment {
   std::array<bool, 3> m_had{};
 };
 
+struct PlatformCase {
+  const char* display;
+  const char* wayland;
+  const char* qpa;
+  const char* wanted;
+};
+
+// Sets each case's display variables and checks the platform list that the start-up asks Qt for.
+template <std::size_t N>
+void ExpectPlatforms(const PlatformCase (&cases)[N], std::string (*platform)()) {
+  DisplayEnvironment keep;
+  for (const PlatformCase& c : cases) {
+    SCOPED_TRACE(std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
+                 (c.qpa ? c.qpa : "-"));
+    DisplayEnvironment::Set("DISPLAY", c.display);
+    DisplayEnvironment::Set("WAYLAND_DISPLAY", c.wayland);
+    DisplayEnvironment::Set("QT_QPA_PLATFORM", c.qpa);
+    EXPECT_EQ(platform(), c.wanted);
+  }
+}
+
 TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheCommandLine) {
-  struct PlatformCase {
-    const char* display;
-    const char* wayland;
-    const char* qpa;
-    const char* wanted;
-  };
   const PlatformCase cases[] = {
       {nullptr, nullptr, nullptr, "offscreen"},
       {"", "", "", "offscreen"},
@@ -82,24 +97,10 @@ TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheCommandLine) {
       {":0", "wayland-0", nullptr, ""},
       {":99", nullptr, "minimal", ""},
   };
-  DisplayEnvironment keep;
-  for (const PlatformCase& c : cases) {
-    SCOPED_TRACE(std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
-                 (c.qpa ? c.qpa : "-"));
-    DisplayEnvironment::Set("DISPLAY", c.display);
-    DisplayEnvironment::Set("WAYLAND_DISPLAY", c.wayland);
-    DisplayEnvironment::Set("QT_QPA_PLATFORM", c.qpa);
-    EXPECT_EQ(CTavruneApp::CommandLinePlatform(), c.wanted);
-  }
+  ExpectPlatforms(cases, &CTavruneApp::CommandLinePlatform);
 }
 
 TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheWindow) {
-  struct PlatformCase {
-    const char* display;
-    const char* wayland;
-    const char* qpa;
-    const char* wanted;
-  };
   const PlatformCase cases[] = {
       {":99", nullptr, nullptr, "xcb;offscreen"},
       {":99", nullptr, "xcb", "xcb;offscreen"},
@@ -110,15 +111,7 @@ TEST(TavruneAppStartUp, AsksForAPlatformThatCannotAbortTheWindow) {
       {nullptr, "wayland-0", nullptr, ""},
       {":0", "wayland-0", nullptr, ""},
   };
-  DisplayEnvironment keep;
-  for (const PlatformCase& c : cases) {
-    SCOPED_TRACE(std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
-                 (c.qpa ? c.qpa : "-"));
-    DisplayEnvironment::Set("DISPLAY", c.display);
-    DisplayEnvironment::Set("WAYLAND_DISPLAY", c.wayland);
-    DisplayEnvironment::Set("QT_QPA_PLATFORM", c.qpa);
-    EXPECT_EQ(CTavruneApp::WindowPlatform(), c.wanted);
-  }
+  ExpectPlatforms(cases, &CTavruneApp::WindowPlatform);
 }
 
 TEST(TavruneAppStartUp, PutsTheParseLogOnTheClipboardAndShowsIt) {
