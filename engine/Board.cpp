@@ -1,5 +1,7 @@
 #include "engine/Board.h"
 
+#include <type_traits>
+
 #include "engine/Random.h"
 #include "engine/Symbols.h"
 
@@ -115,14 +117,20 @@ int CBoard::CountCells() {
   // Counted without branches: every brute-force search ends here, and which way each cell went
   // is hard to guess.
   int clues = 0, empty = 0;
-  for (int x = 0; x < m_nSize; ++x) {
-    for (int y = 0; y < m_nSize; ++y) {
-      const CBoardCell& cell = m_grid[x][y];
-      const int clue = cell.state == kStateClue;
-      clues += clue;
-      empty += (1 - clue) & (cell.value == -1);
+  const auto count = [&](auto n) {
+    for (int x = 0; x < n; ++x) {
+      for (int y = 0; y < n; ++y) {
+        const CBoardCell& cell = m_grid[x][y];
+        const int clue = cell.state == kStateClue;
+        clues += clue;
+        empty += (1 - clue) & (cell.value == -1);
+      }
     }
-  }
+  };
+  if (m_nSize == 9)
+    count(std::integral_constant<int, 9>{});
+  else
+    count(m_nSize);
   m_nClues = clues;
   m_nEmpty = empty;
   m_nSolved = m_nSize * m_nSize - clues - empty;

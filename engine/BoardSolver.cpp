@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/Language.h"
 #include "engine/Registry.h"
@@ -102,9 +103,19 @@ int CBoardSolver::SetupBoard(int N, int level, const std::string& name, const st
   } else {
     board.m_bWordoku = wordoku ? 1 : 0;
     board.m_nRating = 0;
-    for (int x = 0; x < N; ++x) {
-      for (int y = 0; y < N; ++y) board.m_grid[x][y] = board.m_reference[x][y] = OpenCell(N);
-    }
+    // Every 9x9 board that is loaded starts here: a size known when compiled lets the two grids
+    // be filled in wide stores.
+    const auto open = [&](auto n) {
+      const CBoardCell cell = OpenCell(n);
+      for (int x = 0; x < n; ++x) {
+        std::fill_n(board.m_grid[x], n, cell);
+        std::fill_n(board.m_reference[x], n, cell);
+      }
+    };
+    if (N == 9)
+      open(std::integral_constant<int, 9>{});
+    else
+      open(N);
     board.SetDefaultWordokuWord();
   }
   return board.CountCells();
@@ -135,35 +146,39 @@ int CBoardSolver::RecomputeCandidates() {
   // holds, and a placed cell its own value too: the units' digits give that at once. Every board
   // that is loaded and searched takes this road.
   // The digits are gathered without a branch on the open cells, whose places follow no pattern,
-  // and each column's in a register: a value above N gives a bit outside the digits.
-  std::array<int, kMaxGrid> rows{}, columns{}, boxes{};
-  int seen = 0, all = 0;
-  for (int x = 0; x < N; ++x) {
-    int column = 0;
-    for (int y = 0; y < N; ++y) {
-      const int bit = (1 << std::clamp(grid[x][y].value, 0, N + 1)) >> 1;
-      int& box = boxes[BoxIndex(B, x, y)];
-      seen |= (rows[y] | column | box) & bit;
-      all |= bit;
-      rows[y] |= bit;
-      column |= bit;
-      box |= bit;
+  // and each column's in a register: a value above N gives a bit outside the digits. A 9x9 board,
+  // which every load gives, goes with its sizes known when compiled.
+  const auto fromUnits = [&](auto n, auto b) {
+    std::array<int, kMaxGrid> rows{}, columns{}, boxes{};
+    int seen = 0, all = 0;
+    for (int x = 0; x < n; ++x) {
+      int column = 0;
+      for (int y = 0; y < n; ++y) {
+        const int bit = (1 << std::clamp(grid[x][y].value, 0, n + 1)) >> 1;
+        int& box = boxes[BoxIndex(b, x, y)];
+        seen |= (rows[y] | column | box) & bit;
+        all |= bit;
+        rows[y] |= bit;
+        column |= bit;
+        box |= bit;
+      }
+      columns[x] = column;
     }
-    columns[x] = column;
-  }
-  const bool clash = seen != 0 || (all & ~FullMask(N)) != 0;
-  if (!clash) {
-    for (int x = 0; x < N; ++x) {
-      for (int y = 0; y < N; ++y) {
+    if (seen != 0 || (all & ~FullMask(n)) != 0) return false;
+    for (int x = 0; x < n; ++x) {
+      for (int y = 0; y < n; ++y) {
         CBoardCell& cell = grid[x][y];
         const int mask =
-            (FullMask(N) & ~(rows[y] | columns[x] | boxes[BoxIndex(B, x, y)])) | ((1 << std::max(cell.value, 0)) >> 1);
+            (FullMask(n) & ~(rows[y] | columns[x] | boxes[BoxIndex(b, x, y)])) | ((1 << std::max(cell.value, 0)) >> 1);
         cell.candidates = mask;
         cell.count = std::popcount(static_cast<unsigned>(mask));
       }
     }
-    return 1;
-  }
+    return true;
+  };
+  const bool done = N == 9 && B == 3 ? fromUnits(std::integral_constant<int, 9>{}, std::integral_constant<int, 3>{})
+                                     : fromUnits(N, B);
+  if (done) return 1;
   for (int x = 0; x < N; ++x) {
     for (int y = 0; y < N; ++y) {
       grid[x][y].candidates = FullMask(N);
@@ -249,9 +264,14 @@ int CBoardSolver::ResetSolvedCells() {
 }
 
 void CBoardSolver::CopyGrid(const CellGrid& from, CellGrid& to) const {
-  const int N = m_pBoard->m_nSize;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) to[x][y] = from[x][y];
+  // Each 9x9 search copies its solutions here: a size known when compiled copies them whole.
+  const auto copy = [&](auto n) {
+    for (int x = 0; x < n; ++x) std::copy_n(from[x], n, to[x]);
+  };
+  if (m_pBoard->m_nSize == 9)
+    copy(std::integral_constant<int, 9>{});
+  else
+    copy(m_pBoard->m_nSize);
 }
 
 bool CBoardSolver::PumpMessages() {
