@@ -117,6 +117,11 @@ int CBoardSolver::SetupBoard(int N, int level, const std::string& name, const st
     else
       open(N);
     board.SetDefaultWordokuWord();
+    // What CountCells would find in a grid of open cells.
+    board.m_nClues = 0;
+    board.m_nEmpty = N * N;
+    board.m_nSolved = 0;
+    return 1;
   }
   return board.CountCells();
 }

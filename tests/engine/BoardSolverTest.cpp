@@ -82,6 +82,8 @@ TEST(BoardSolverTest, EmptySetupClearsBothGridsAndTheState) {
   f.solver->m_bRunning = f.solver->m_bSolutionCopied = f.solver->m_bSolutionKnown = 1;
   f.solver->m_stats.BookStep(kTechXWing);
   f.board->m_nRating = 140;
+  f.board->m_nClues = 30;  // the counts of a board loaded before
+  f.board->m_nSolved = 20;
   EXPECT_EQ(f.solver->SetupBoard(16, 4, "Big", "None", nullptr, false, true), 1);
 
   const CBoard& b = *f.board;
@@ -93,6 +95,8 @@ TEST(BoardSolverTest, EmptySetupClearsBothGridsAndTheState) {
   EXPECT_EQ(b.m_bWordoku, 1);
   EXPECT_EQ(b.m_nRating, 0);
   EXPECT_EQ(b.m_nEmpty, 256);
+  EXPECT_EQ(b.m_nClues, 0);
+  EXPECT_EQ(b.m_nSolved, 0);
   EXPECT_EQ(b.m_strWordokuLetters.size(), 16u);
   for (int x = 0; x < 16; ++x)
     for (int y = 0; y < 16; ++y) {
