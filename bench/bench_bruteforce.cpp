@@ -4,8 +4,8 @@
 // and with several, on easy boards of the kind the generator makes, and on 16x16 boards. Each
 // figure is in boards per second; the _General runs leave out the 9x9 bit-board search.
 //
-// The ratio to the fastest public solver comes from ../shared/peer/compare.sh, which times both in
-// one process; these figures follow one build over time.
+// These figures follow one build over time; a ratio to another solver needs both timed in one
+// process on the same boards, which this benchmark does not do.
 
 #include <benchmark/benchmark.h>
 
