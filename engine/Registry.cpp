@@ -459,6 +459,17 @@ void Apply(const Store& changes, Store& store) {
   }
 }
 
+// Runs a write on the store as the file holds it now, under the file's lock (other programs) and
+// the store's mutex (other threads).
+template <typename Write>
+void UnderFileLock(Pending& pending, Write write) {
+  FileSystem::MakeDirectories(SettingsFolder());
+  const FileSystem::CFileLock lock(Settings::FilePath());
+  const std::lock_guard<std::mutex> guard(g_mutex);
+  Refresh(pending);
+  write();
+}
+
 LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, const std::string& text) {
   Pending pending;
   LONG error = kRegOk;
@@ -471,11 +482,7 @@ LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, co
     t_batch->dirty = true;
     return kRegOk;
   }
-  {
-    FileSystem::MakeDirectories(SettingsFolder());
-    const FileSystem::CFileLock lock(Settings::FilePath());
-    const std::lock_guard<std::mutex> guard(g_mutex);
-    Refresh(pending);
+  UnderFileLock(pending, [&] {
     if (g_snapshot.result == LoadResult::kUnreadable) {
       error = kRegAccessDenied;
     } else if (!KeyExists(subkey)) {
@@ -484,7 +491,7 @@ LONG SetValue(const std::string& subkey, const std::string& name, DWORD type, co
       g_snapshot.store.Find(subkey)->Set({name, type, text});
       if (!Save(g_snapshot.store, pending)) error = kRegAccessDenied;
     }
-  }
+  });
   pending.Show();
   return error;
 }
@@ -521,17 +528,15 @@ bool RegCreateBranch(HKEY /*root*/, const std::string& subkey) {
       t_batch->dirty = true;
     }
   } else {
-    FileSystem::MakeDirectories(SettingsFolder());
-    const FileSystem::CFileLock lock(Settings::FilePath());
-    const std::lock_guard<std::mutex> guard(g_mutex);
-    Refresh(pending);
-    if (g_snapshot.result == LoadResult::kUnreadable) {
-      error = kRegAccessDenied;
-    } else if (!KeyExists(subkey) || g_snapshot.result != LoadResult::kOk) {
-      // A missing or damaged file is written anew, the key in it.
-      g_snapshot.store.Add(subkey);
-      if (!Save(g_snapshot.store, pending, &why)) error = kRegAccessDenied;
-    }
+    UnderFileLock(pending, [&] {
+      if (g_snapshot.result == LoadResult::kUnreadable) {
+        error = kRegAccessDenied;
+      } else if (!KeyExists(subkey) || g_snapshot.result != LoadResult::kOk) {
+        // A missing or damaged file is written anew, the key in it.
+        g_snapshot.store.Add(subkey);
+        if (!Save(g_snapshot.store, pending, &why)) error = kRegAccessDenied;
+      }
+    });
   }
   pending.Show();
   if (error != kRegOk) {
