@@ -22,6 +22,11 @@ int WorkerThreadCount() {
   return hardware == 0 ? 1 : static_cast<int>(std::min<unsigned>(hardware, kMaxWorkers));
 }
 
+int WorkersForRun(int asked, std::int64_t jobs) {
+  const std::int64_t wanted = asked > 0 ? asked : WorkerThreadCount();
+  return static_cast<int>(std::max<std::int64_t>(1, std::min(wanted, jobs)));
+}
+
 // The engine's host on a worker: no pumping, and everything that reaches the user goes through
 // the calling thread, which shows it with the program's own host.
 class CWorkerPoolCore::CWorkerHost final : public IEngineHost {

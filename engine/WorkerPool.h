@@ -28,6 +28,9 @@ class IEngineHost;
 // The number of worker threads of a long run: TAVRUNE_THREADS when it holds a number from 1 up
 // (tests and benchmarks pin it), else the machine's hardware threads.
 int WorkerThreadCount();
+// The workers of one run: the count its caller asked for (0: WorkerThreadCount()), never more
+// than the run has jobs, never fewer than one.
+int WorkersForRun(int asked, std::int64_t jobs);
 
 class CWorkerPoolCore {
  public:

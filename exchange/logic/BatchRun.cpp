@@ -170,7 +170,7 @@ bool CBatchRun::Run(const std::vector<const CImportedBoard*>& boards, const std:
   m_nSolved = 0;
   m_totals.Reset();
   const int n = static_cast<int>(boards.size());
-  const int workers = std::max(1, std::min(m_nThreads > 0 ? m_nThreads : WorkerThreadCount(), n));
+  const int workers = WorkersForRun(m_nThreads, n);
   // Boards and solvers read the settings as they are made: that happens here, not on the workers.
   std::vector<WorkBench> benches(static_cast<std::size_t>(workers));
   for (WorkBench& bench : benches) {

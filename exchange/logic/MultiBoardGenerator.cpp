@@ -1,6 +1,7 @@
 #include "exchange/logic/MultiBoardGenerator.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <new>
 
@@ -96,7 +97,7 @@ MultiBoardResult CMultiBoardGenerator::Run(std::vector<std::unique_ptr<CBoard>>&
   const int total = perPage * pages;
   const int n = m_mainBoard.m_nDefaultBoardSize == 16 ? 16 : 9;
   const bool wordoku = m_mainBoard.m_nViewMode == 1;
-  const int workers = std::max(1, m_nThreads > 0 ? m_nThreads : WorkerThreadCount());
+  const int workers = WorkersForRun(m_nThreads, std::numeric_limits<std::int64_t>::max());
 
   // Each worker's board and solver, made here where reading the settings is safe.
   std::vector<std::unique_ptr<CBoard>> workBoards;

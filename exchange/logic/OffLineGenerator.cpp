@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -174,7 +175,7 @@ bool COffLineGenerator::Run(IOffLineProgress* progress) {
 bool COffLineGenerator::GenerateOnWorkers(CTextFile& file, IOffLineProgress* progress) {
   // Worker 0 works on the run's own board and solver; the others get theirs here, where reading
   // the settings as they are made is safe.
-  const int workers = m_nThreads > 0 ? m_nThreads : WorkerThreadCount();
+  const int workers = WorkersForRun(m_nThreads, std::numeric_limits<std::int64_t>::max());
   std::vector<Bench> benches;
   benches.push_back({m_pBoard.get(), m_pSolver.get(), m_pStats.get()});
   std::vector<std::unique_ptr<CBoard>> boards;

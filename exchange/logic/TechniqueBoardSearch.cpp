@@ -251,8 +251,7 @@ bool CSpecialGeneration::RunAttempt() {
 
 int CSpecialGeneration::Run(const AttemptObserver& observer, const std::function<void()>& idle) {
   if (m_benches.empty() || !m_pGenerator || !HasNextAttempt()) return Found();
-  const int workers =
-      std::max(1, std::min(m_nThreads > 0 ? m_nThreads : WorkerThreadCount(), m_criteria.nAttempts - m_nAttempt));
+  const int workers = WorkersForRun(m_nThreads, m_criteria.nAttempts - m_nAttempt);
   // The boards and solvers read the settings as they are made: here, not on the workers.
   while (static_cast<int>(m_benches.size()) < workers) m_benches.push_back(MakeBench());
   const int first = m_nAttempt;
